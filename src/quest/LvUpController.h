@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "core/Gdb.h"
+#include "engine/Component.h"
+
+// The level table: how much experience ends each level and what the cat gains on leaving it.
+// Built when the component is created and never changed afterwards.
+class LvUpController : public engine::Single<LvUpController>
+{
+public:
+    static constexpr int TopLevel = 99;
+    static constexpr int TopExp = 9999;
+
+    // Row lv holds the total experience that ends level lv and the gains of rising to lv + 1.
+    struct LvUpData
+    {
+        int nextExp = 0;
+        int upMHP = 0;
+        int upATK = 0;
+        int upDEF = 0;
+        int upSpd = 0;
+        int upJump = 0;
+        int upLuck = 0;
+    };
+
+    // Rows 0 and 100 stay all zero.
+    std::array<LvUpData, TopLevel + 2> lvupData{};
+
+    void Awake() override;
+    void Init();
+    bool CheckLvUp(const Gdb::MyStatus& targetStatus) const;
+};
