@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.h"
+
+/// Grandpa's rhythm game.
+class TonutoBoukenController : public engine::Single<TonutoBoukenController>
+{
+public:
+    void InitGame() {}
+};

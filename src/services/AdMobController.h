@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.h"
+
+/// Banner and rewarded advertisements.
+class AdMobController : public engine::Single<AdMobController>
+{
+public:
+    void BannerStart() {}
+};

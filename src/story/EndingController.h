@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Component.h"
+
+/// The endings and their staff rolls.
+class EndingController : public engine::Single<EndingController>
+{
+public:
+    void Init_EndingString() {}
+    void Start_Normal_Ending() {}
+    void Start_True_Ending() {}
+};
