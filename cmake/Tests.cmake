@@ -1,0 +1,24 @@
+find_package(GTest REQUIRED)
+find_package(ZLIB REQUIRED)
+include(GoogleTest)
+
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(kelpo-support STATIC ${SUPPORT_SOURCES})
+target_include_directories(kelpo-support PUBLIC tests)
+target_link_libraries(kelpo-support PUBLIC kelpo ZLIB::ZLIB)
+
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+list(REMOVE_ITEM TEST_SOURCES ${SUPPORT_SOURCES})
+add_executable(kelpo-tests ${TEST_SOURCES})
+target_link_libraries(kelpo-tests PRIVATE kelpo-support GTest::gmock_main)
+if(NOT KELPO_SANITIZE)
+    # The tests' own code is quick to run and slow to optimise.
+    target_compile_options(kelpo-tests PRIVATE -O0)
+endif()
+add_dependencies(kelpo-tests kelpo-quest)
+gtest_discover_tests(kelpo-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
+
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+add_executable(kelpo-bench ${BENCH_SOURCES})
+target_link_libraries(kelpo-bench PRIVATE kelpo-support)
+add_dependencies(kelpo-bench kelpo-quest)

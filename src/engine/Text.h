@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Graphic.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class TextBlock;
+
+/// The face of the characters that Japanese and Chinese share; Latin letters look the same in both. One text never
+/// mixes the two: with kana it is Japanese, and with a character that the Japanese face lacks it is Chinese.
+enum class Font { Default, Japanese, Chinese };
+enum class Align { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle
+{
+    float size = 42;
+    /// A text too large for its box shrinks, down to this size.
+    float minSize = 32;
+    float lineHeight = 1.3f; ///< In sizes.
+    bool bold = false;
+    bool wraps = true;
+    Align align = Align::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    Font font = Font::Default;
+    float outlineWidth = 0;
+    Color outlineColor = Clear;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Shows a text in its object's box. Runs between "<color=#RRGGBBAA>" and "</color>" take that colour, and transparent
+/// ones keep their place.
+class Text : public Graphic
+{
+public:
+    TextStyle style;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string_view value) { text = value; }
+    /// The text without its tags.
+    std::string PlainText() const;
+
+    /// The room that the laid-out text takes.
+    Vec2 Extent() const;
+    /// Whether the text is too large for its box even at its smallest size.
+    bool Overflows() const;
+    /// Whether some character is in none of the fonts.
+    bool LacksGlyphs() const;
+
+    /// What `Font::Default` stands for, in every text of the running engine.
+    static void SetDefaultFont(Font font);
+
+    bool Describe(DrawItem& item) const override;
+
+private:
+    const std::shared_ptr<const TextBlock>& Block() const;
+
+    std::string text;
+    mutable std::shared_ptr<const TextBlock> block; ///< Laid out again only when something about it has changed.
+};
+
+} // namespace engine
