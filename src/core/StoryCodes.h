@@ -33,12 +33,14 @@ constexpr int SwHeadLight = 202;
 constexpr int SwFireWall = 212;
 constexpr int SwStrongWind = 213;
 constexpr int SwSteepRoad = 214;
+constexpr int SwDiveToolWanted = 215;
 constexpr int SwOldCap = 216;
 constexpr int SwOldPoncho = 217;
 constexpr int SwOldClaws = 218;
 constexpr int SwOldBoots = 219;
 constexpr int SwSilverKey = 220;
 constexpr int SwGoldKey = 221;
+constexpr int SwOreExtraction = 222;
 constexpr int SwAllTakara = 227;
 
 // States of a story scene: the values of Pd::scenarioStatus.
