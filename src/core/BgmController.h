@@ -15,6 +15,8 @@ class AudioSource;
 class BgmController : public engine::Single<BgmController>
 {
 public:
+    void Awake() override;
+
     void Bgm_Play(int bgmNum);
     void Bgm_Stop(int bgmNum);
     void Bgm_Off();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct Pd;
+
 // Values of Gdb::NowSelectItemNo that are not rows of a belongings list.
 constexpr int takeOffRow = 32;
 constexpr int equippedRow = 40;
@@ -177,6 +179,7 @@ public:
 
     /// Builds the tables and writes a new game into the player record.
     void InitialGdb();
+    Pd NewGame() const;
 
     bool AdMobRewardReady = false;
     bool AdMobRewardGetReward = false;
@@ -205,6 +208,7 @@ public:
     int infiniteScroll_InitStatus = 0;
 
 private:
+    static void InitialTakara(Pd& pd);
     void InitialDanjonTables();
     void InitialItemTable();
     void InitialItemTexts();

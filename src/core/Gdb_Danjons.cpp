@@ -1,5 +1,5 @@
 #include "core/Gdb.h"
-#include "core/Gfun.h"
+#include "core/Pd.h"
 #include "core/Text4.h"
 
 namespace
@@ -52,7 +52,6 @@ constexpr std::array<Danjon, DanjonCount> Danjons = {{
 
 void Gdb::InitialDanjonTables()
 {
-    Pd& pd = Gfun::Ins().pd;
     for (int dnum = 1; dnum <= DanjonCount; ++dnum)
     {
         const Danjon& danjon = Danjons[dnum - 1];
@@ -61,10 +60,15 @@ void Gdb::InitialDanjonTables()
         DanjonMaxKaisou[dnum] = danjon.floors;
         DanjonMinKaisou[dnum] = 1;
         DanjonStartKaisou[dnum] = 1;
+    }
+}
 
+void Gdb::InitialTakara(Pd& pd)
+{
+    for (int dnum = 1; dnum <= DanjonCount; ++dnum) {
         std::vector<GetTakara>& slots = pd.boukenKiroku[dnum].getTakara;
         slots.assign(TakaraSlotCount + 1, {});
         for (int slot = 1; slot <= TakaraSlotCount; ++slot)
-            slots[slot].itemId = danjon.takara[slot - 1];
+            slots[slot].itemId = Danjons[dnum - 1].takara[slot - 1];
     }
 }

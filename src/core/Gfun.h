@@ -6,14 +6,19 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+class DataBank;
 
 /// Owns the player record, and carries the operations on it that every part of the game shares:
 /// texts and names, belongings, status, phases, warnings, saving and loading.
 class Gfun : public engine::Single<Gfun>
 {
 public:
+    Gfun();
+
     /// The running game. Loading replaces its contents, so keep no reference into its lists across start-up.
     Pd pd;
 
@@ -23,7 +28,15 @@ public:
     void SaveGameData();
     /// Waits 0.01 s, so that the running handler can finish, and saves.
     engine::Routine SaveGameDataSoon();
-    void LoadGameData();
+    /// Goes on with the saved game, or with the new one when there is none or it had to be set aside.
+    /// False when a bad save could not be set aside: the game must not start, and nothing will be saved.
+    bool LoadGameData();
+    /// On the home screen with the lock free, where nothing is half done.
+    bool IsIdleAtHome() const;
+    /// Once a frame: remembers the record if it is whole, for a window that closes in the middle of something.
+    void KeepCheckpoint();
+    /// Saves what was last remembered, unless the game has been saved since.
+    void SaveCheckpoint();
 
     // Texts in the current language (Gfun_Names.cpp)
 
@@ -97,6 +110,7 @@ public:
     void HideWarningBoukenStart();
 
 private:
+    void Save(Pd& record);
     void GotoPhase(std::string_view phase, float fadeOutTime, float fadeInTime);
     void OpenPhase(std::string_view phase);
     void InitialStartPhase();
@@ -104,4 +118,10 @@ private:
     void InitialScenarioPhase();
     void InitialEndingPhase();
     void InitialTonutoPhase();
+
+    DataBank& bank;
+    bool maySave = true;
+    bool hasLastSaveFailed = false;
+    std::optional<Pd> checkpoint;
+    bool isCheckpointUnsaved = false;
 };

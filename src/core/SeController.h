@@ -16,6 +16,8 @@ class AudioSource;
 class SeController : public engine::Single<SeController>
 {
 public:
+    void Awake() override;
+
     void Se_Play(int seNum);
     void Se_Stop();
     void Talk_Play();
@@ -26,4 +28,7 @@ public:
     std::array<std::string, SeCount> sound; // clip names by effect number
     engine::AudioSource* audioSource = nullptr;
     engine::AudioSource* talkSound1 = nullptr;
+
+private:
+    void Init();
 };

@@ -12,6 +12,10 @@ class Node;
 class StartScript : public engine::Single<StartScript>
 {
 public:
+    void Start() override;
+    void Arrange() override;
+    void OnApplicationQuit() override;
+
     void OnClick_Japanese();
     void OnClick_English();
     void OnClick_Vietnamese();
@@ -22,4 +26,8 @@ public:
     engine::Node* CursorEnglish = nullptr;
     engine::Node* CursorVietnamese = nullptr;
     engine::Node* CursorChinese = nullptr;
+
+private:
+    void ChooseLanguage(int language);
+    void OnChangeBackgroundStatus(bool isBackground);
 };

@@ -1,39 +1,21 @@
 #include "core/TalkTextGenerator.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
-
-namespace
-{
-
-bool StartsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-size_t BytesOfFirstCharacters(std::string_view text, int characters)
-{
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (StartsCharacter(text[i]) && characters-- <= 0)
-            return i;
-    }
-    return text.size();
-}
-
-}
 
 std::string TalkTextGenerator::GenerateTalkText(std::string_view message, int cnt) const
 {
-    const size_t revealed = BytesOfFirstCharacters(message, cnt + 1);
+    const std::string_view revealed = engine::Utf8::Prefix(message, std::max(cnt + 1, 0));
     std::string text = "<color=#323232FF>";
-    text += message.substr(0, revealed);
+    text += revealed;
     text += "</color><color=#FF000000>";
-    text += message.substr(revealed);
+    text += message.substr(revealed.size());
     text += "</color>";
     return text;
 }
 
 int TalkTextGenerator::CountCharacters(std::string_view message)
 {
-    return static_cast<int>(std::ranges::count_if(message, StartsCharacter));
+    return static_cast<int>(engine::Utf8::Length(message));
 }

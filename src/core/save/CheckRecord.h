@@ -1,0 +1,7 @@
+#pragma once
+
+struct Pd;
+
+/// Throws unless every list of a loaded record has its size and every value that the game indexes by is in range.
+/// An odd language, phase, tab, text speed or game level passes: start-up has a rule for each.
+void CheckRecord(const Pd& pd);

@@ -1,0 +1,126 @@
+#include "core/save/SaveFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace SaveFile {
+namespace {
+
+// Enough for twenty full logs that were stored without compression.
+constexpr std::uintmax_t MaxFileBytes = 128 << 20;
+constexpr mode_t OwnerOnly = 0600;
+
+[[noreturn]] void Fail(const char* action, const fs::path& path)
+{
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), std::string("cannot ") + action + " " + path.string());
+}
+
+/// An open file or directory.
+class Descriptor
+{
+public:
+    Descriptor(const fs::path& path, int flags) : path(path), descriptor(systemCalls.open(path.c_str(), flags))
+    {
+        if (descriptor < 0)
+            Fail("open", path);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    void Write(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const long written = systemCalls.write(descriptor, bytes.data(), bytes.size());
+            if (written >= 0)
+                bytes.remove_prefix(written);
+            else if (errno != EINTR)
+                Fail("write", path);
+        }
+    }
+
+    void SyncAndClose()
+    {
+        // EINVAL: a file system that has no way to sync.
+        if (systemCalls.fsync(descriptor) != 0 && errno != EINVAL)
+            Fail("sync", path);
+        if (systemCalls.close(std::exchange(descriptor, -1)) != 0)
+            Fail("close", path);
+    }
+
+private:
+    fs::path path;
+    int descriptor;
+};
+
+void Rename(const fs::path& from, const fs::path& to)
+{
+    if (systemCalls.rename(from.c_str(), to.c_str()) != 0)
+        Fail("rename", from);
+}
+
+} // namespace
+
+SystemCalls::SystemCalls()
+    : open([](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, OwnerOnly); }), write(::write),
+      fsync(::fsync), close(::close), rename(std::rename)
+{}
+
+SystemCalls systemCalls;
+
+std::optional<std::string> Read(const fs::path& file)
+{
+    // A link whose target is away is a save that cannot be read, not a missing one.
+    if (!fs::exists(fs::symlink_status(file)))
+        return std::nullopt;
+    const std::uintmax_t size = fs::file_size(file);
+    if (size > MaxFileBytes)
+        throw std::runtime_error(file.string() + " is too large for a save");
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        Fail("read", file);
+    return bytes;
+}
+
+void Replace(const fs::path& file, std::string_view bytes)
+{
+    const fs::path temporary = file.string() + ".tmp";
+    fs::create_directories(file.parent_path());
+    try {
+        Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        output.Write(bytes);
+        output.SyncAndClose();
+        Rename(temporary, file);
+    } catch (const std::exception&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
+}
+
+fs::path SetAside(const fs::path& file)
+{
+    for (int number = 1;; ++number) {
+        const fs::path aside = file.string() + ".unreadable-" + std::to_string(number);
+        if (!fs::exists(fs::symlink_status(aside))) {
+            Rename(file, aside);
+            return aside;
+        }
+    }
+}
+
+} // namespace SaveFile

@@ -1,0 +1,80 @@
+#include "core/save/SaveNotices.h"
+
+#include "core/Text4.h"
+#include "engine/Engine.h"
+#include "home/LocalizeController.h"
+#include "platform/Platform.h"
+#include "platform/SystemSheet.h"
+
+#include <cstdlib>
+
+namespace SaveNotices {
+namespace {
+
+struct Notice
+{
+    Text4 title;
+    Text4 message;
+    Text4 answer;
+};
+
+// clang-format off
+constexpr Text4 UnreadableTitle = {
+    "セーブデータを 読めません", "Your save cannot be read", "Không đọc được dữ liệu lưu", "无法读取存档"};
+
+constexpr Notice SaveFailed = {
+    {"セーブ できませんでした", "The game could not be saved", "Không lưu được trò chơi", "保存失败"},
+    {"前の セーブデータは 無事です。 このまま 遊べますが、 ディスクの 空きと この フォルダーを たしかめて ください。\n\n{path}",
+     "Your last save is safe and you can play on. Please check that the disk has room and that this folder can be written to:\n\n{path}",
+     "Bản lưu trước vẫn an toàn và bạn có thể chơi tiếp. Hãy kiểm tra dung lượng ổ đĩa và quyền ghi của thư mục này:\n\n{path}",
+     "之前的存档完好无损，你可以继续游戏。请检查磁盘空间，并确认这个文件夹可以写入：\n\n{path}"},
+    {"OK", "OK", "Đã hiểu", "好的"}};
+
+constexpr Notice SetAside = {
+    UnreadableTitle,
+    {"新しい 冒険を 始めます。 読めなかった ファイルは ここに のこして あります。\n\n{path}",
+     "A new game will begin. The old file has been kept here:\n\n{path}",
+     "Trò chơi mới sẽ bắt đầu. Tệp cũ vẫn được giữ ở đây:\n\n{path}",
+     "游戏将重新开始。原来的文件保留在这里：\n\n{path}"},
+    {"OK", "OK", "Đã hiểu", "好的"}};
+
+constexpr Notice CannotStart = {
+    UnreadableTitle,
+    {"ファイルを よける ことも できないため、 上書き しないよう ゲームを 終了します。 この ファイルを たしかめて ください。\n\n{path}",
+     "It cannot be moved aside either, so the game will close rather than overwrite it. Please check this file:\n\n{path}",
+     "Cũng không thể chuyển tệp đi nơi khác, nên trò chơi sẽ đóng để tránh ghi đè. Hãy kiểm tra tệp này:\n\n{path}",
+     "文件也无法移开。为了不覆盖它，游戏将会关闭。请检查这个文件：\n\n{path}"},
+    {"終了", "Close the game", "Đóng trò chơi", "关闭游戏"}};
+// clang-format on
+
+void Show(const Notice& notice, int language, const std::string& path, std::function<void()> onAnswer = {})
+{
+    platform::Platform::Ins().sheet->Show({.title = std::string(notice.title[language]),
+                                           .message = FillPlaceholders(notice.message[language], {{"path", path}}),
+                                           .actions = {{std::string(notice.answer[language]), std::move(onAnswer)}}});
+}
+
+// The player's own choice is in the save that cannot be read.
+int DeviceLanguage()
+{
+    return LanguageOfCode(platform::Platform::Ins().device.language);
+}
+
+} // namespace
+
+void ShowSaveFailed(const std::string& directory)
+{
+    Show(SaveFailed, LocalizeController::Ins().LanguageID, directory);
+}
+
+void ShowSetAside(const std::string& file)
+{
+    Show(SetAside, DeviceLanguage(), file);
+}
+
+void ShowCannotStart(const std::string& file)
+{
+    Show(CannotStart, DeviceLanguage(), file, [] { engine::Engine::Current().RequestExit(EXIT_FAILURE); });
+}
+
+} // namespace SaveNotices

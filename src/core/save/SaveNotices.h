@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// What the system sheet tells the player about trouble with the save file.
+namespace SaveNotices {
+
+void ShowSaveFailed(const std::string& directory);
+void ShowSetAside(const std::string& file);
+/// Its only answer closes the game.
+void ShowCannotStart(const std::string& file);
+
+} // namespace SaveNotices
