@@ -5,8 +5,7 @@
 
 #include <array>
 
-namespace engine
-{
+namespace engine {
 class AudioSource;
 }
 

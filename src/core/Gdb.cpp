@@ -2,15 +2,14 @@
 
 #include "core/Gfun.h"
 
-namespace
-{
+namespace {
 
 constexpr std::string_view NewGameDate = "2000/01/01 00:00:00";
 
 constexpr std::array SlotMembers = {&Gdb::SoubiData::Atama,      &Gdb::SoubiData::Karada, &Gdb::SoubiData::Maeashi,
                                     &Gdb::SoubiData::Ushiroashi, &Gdb::SoubiData::Dougu1, &Gdb::SoubiData::Dougu2};
 
-}
+} // namespace
 
 Gdb::ItemData& Gdb::SoubiData::operator[](int slot)
 {

@@ -2,8 +2,7 @@
 #include "core/Pd.h"
 #include "core/Text4.h"
 
-namespace
-{
+namespace {
 
 struct Danjon
 {
@@ -48,12 +47,11 @@ constexpr std::array<Danjon, DanjonCount> Danjons = {{
 }};
 // clang-format on
 
-}
+} // namespace
 
 void Gdb::InitialDanjonTables()
 {
-    for (int dnum = 1; dnum <= DanjonCount; ++dnum)
-    {
+    for (int dnum = 1; dnum <= DanjonCount; ++dnum) {
         const Danjon& danjon = Danjons[dnum - 1];
         for (int language = 0; language < LanguageCount; ++language)
             DanjonName[language][dnum] = danjon.name[language];

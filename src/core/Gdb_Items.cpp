@@ -1,8 +1,7 @@
 #include "core/Gdb.h"
 #include "core/ItemTexts.h"
 
-namespace
-{
+namespace {
 
 struct ItemStats
 {
@@ -85,19 +84,16 @@ constexpr int SidOfItem(int id)
     return id == ItemRaggedPuzzle ? SidKichouhin : SidAtama + (id - 1) / IdsPerCategory;
 }
 
-}
+} // namespace
 
 void Gdb::InitialItemTexts()
 {
     for (int id = 1; id <= MaxItemId; ++id)
         itemName[LanguageJapanese][id] = VacantName;
 
-    for (const std::span<const ItemText> texts : {GearTexts(), GoodsTexts()})
-    {
-        for (const ItemText& item : texts)
-        {
-            for (int language = 0; language < LanguageCount; ++language)
-            {
+    for (const std::span<const ItemText> texts : {GearTexts(), GoodsTexts()}) {
+        for (const ItemText& item : texts) {
+            for (int language = 0; language < LanguageCount; ++language) {
                 itemName[language][item.id] = item.name[language];
                 itemSetsumei[language][item.id] = item.setsumei[language];
             }
@@ -109,8 +105,7 @@ void Gdb::InitialItemTable()
 {
     itemData = {};
     itemData[ItemNone].sid = SidNoItem;
-    for (int id = 1; id <= MaxItemId; ++id)
-    {
+    for (int id = 1; id <= MaxItemId; ++id) {
         ItemData& item = itemData[id];
         item.id = id;
         item.name = itemName[LanguageJapanese][id];
@@ -118,8 +113,7 @@ void Gdb::InitialItemTable()
         item.sid = SidOfItem(id);
         item.num = 1;
     }
-    for (const ItemStats& stats : Stats)
-    {
+    for (const ItemStats& stats : Stats) {
         ItemData& item = itemData[stats.id];
         item.hpup = stats.hpup;
         item.mhp = stats.mhp;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <span>
 
-namespace
-{
+namespace {
 
 using ItemData = Gdb::ItemData;
 
@@ -33,7 +32,7 @@ bool HasRoomForStack(const Pd& pd, int sid)
     return pd.haveItemNum[sid] + (isWorn ? 1 : 0) < MaxItemRows;
 }
 
-}
+} // namespace
 
 bool Gfun::GetItem(ItemData getItemData, int hosei)
 {
@@ -47,14 +46,11 @@ bool Gfun::GetItem(ItemData getItemData, int hosei)
     const auto stack = std::ranges::find_if(stacks, [&](const ItemData& row) {
         return row.id == getItemData.id && (!IsGearSid(sid) || row.hosei == getItemData.hosei);
     });
-    if (stack != stacks.end())
-    {
+    if (stack != stacks.end()) {
         if (stack->num >= MaxStack)
             return false;
         ++stack->num;
-    }
-    else
-    {
+    } else {
         if (!HasRoomForStack(pd, sid))
             return false;
         getItemData.name = localizeItemName(getItemData.id);
@@ -104,8 +100,7 @@ void Gfun::Compression_ItemRenban(int sid)
 void Gfun::SortItem(int sid)
 {
     const auto stacks = Stacks(pd, sid);
-    for (auto row = stacks.begin(); row != stacks.end(); ++row)
-    {
+    for (auto row = stacks.begin(); row != stacks.end(); ++row) {
         const auto place = std::find_if(stacks.begin(), row, [&](const ItemData& placed) {
             return placed.id > row->id || (placed.id == row->id && row->hosei != 0);
         });
@@ -117,8 +112,7 @@ int Gfun::Check_HaveItemNum(int id, bool NoHosei) const
 {
     const int sid = Gdb::Ins().itemData.at(id).sid;
     int count = 0;
-    for (const ItemData& row : Stacks(pd, sid))
-    {
+    for (const ItemData& row : Stacks(pd, sid)) {
         if (Matches(row, id, NoHosei))
             count += row.num;
     }

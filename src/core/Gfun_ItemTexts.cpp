@@ -1,8 +1,7 @@
 #include "core/Gfun.h"
 #include "core/HoseiBonus.h"
 
-namespace
-{
+namespace {
 
 constexpr Text4 RecoverLabel = {"回復", "Recover", "Hồi phục", "恢复"};
 constexpr Text4 HpLabel = {"体力", "HP", "HP", "HP"};
@@ -20,7 +19,7 @@ std::string Signed(int value)
     return (value > 0 ? "+" : "") + std::to_string(value);
 }
 
-}
+} // namespace
 
 std::string Gfun::GetSoubiNameAddHosei(const Gdb::ItemData& targetItem, bool noNum) const
 {

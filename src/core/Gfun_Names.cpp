@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 constexpr Text4 Basement = {"地下{n}階", "B{n}F", "B{n}F", "B{n}F"};
 constexpr Text4 Storey = {"{n}階", "{n}F", "{n}F", "{n}F"};
@@ -25,7 +24,7 @@ int Language()
     return LocalizeController::Ins().LanguageID;
 }
 
-}
+} // namespace
 
 std::string Gfun::localizeString(const Text4& line) const
 {

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 using MyStatus = Gdb::MyStatus;
 
@@ -58,7 +57,7 @@ int SumOverDanjons(const Pd& pd, int Gdb::ArrayBoukenKiroku::*counter)
     return total;
 }
 
-}
+} // namespace
 
 void Gfun::Calc_KelpoStatus(MyStatus& myStatus) const
 {

@@ -2,12 +2,11 @@
 
 #include "engine/Component.h"
 
-namespace engine
-{
+namespace engine {
 class Image;
 class Node;
 class Text;
-}
+} // namespace engine
 
 /// The scene's shared objects: phase panels, home tabs, quest overlays, warnings and the black fade.
 /// The scene sets each reference when it builds the object; the game only uses them.

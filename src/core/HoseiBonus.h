@@ -27,8 +27,7 @@ constexpr std::array<HoseiBonus, 11> hoseiBonusTable = {{
 
 constexpr HoseiBonus HoseiBonusFor(int hosei)
 {
-    for (const HoseiBonus& band : hoseiBonusTable)
-    {
+    for (const HoseiBonus& band : hoseiBonusTable) {
         if (hosei >= band.fromHosei)
             return band;
     }

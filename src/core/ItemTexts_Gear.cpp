@@ -2,8 +2,7 @@
 
 #include "core/ItemCodes.h"
 
-namespace
-{
+namespace {
 
 // Caps, ponchos, claws and boots
 // clang-format off
@@ -286,7 +285,7 @@ constexpr ItemText Texts[] = {
 };
 // clang-format on
 
-}
+} // namespace
 
 std::span<const ItemText> GearTexts()
 {

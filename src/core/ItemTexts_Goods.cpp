@@ -2,8 +2,7 @@
 
 #include "core/ItemCodes.h"
 
-namespace
-{
+namespace {
 
 // Tools, materials and valuables
 // clang-format off
@@ -211,7 +210,7 @@ constexpr ItemText Texts[] = {
 };
 // clang-format on
 
-}
+} // namespace
 
 std::span<const ItemText> GoodsTexts()
 {

@@ -16,8 +16,7 @@ constexpr std::array<std::string_view, LanguageCount> LanguageCodes = {"ja", "en
 /// The index of a language code; any other code counts as English.
 constexpr int LanguageOfCode(std::string_view code)
 {
-    for (int language = 0; language < LanguageCount; ++language)
-    {
+    for (int language = 0; language < LanguageCount; ++language) {
         if (LanguageCodes[language] == code)
             return language;
     }

@@ -6,8 +6,7 @@
 #include <array>
 #include <string>
 
-namespace engine
-{
+namespace engine {
 class AudioSource;
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/Component.h"
 
-namespace engine
-{
+namespace engine {
 class Node;
 }
 

@@ -6,8 +6,7 @@ std::string FillPlaceholders(std::string_view line, Placeholders values)
 {
     std::string result;
     result.reserve(line.size());
-    for (;;)
-    {
+    for (;;) {
         const size_t open = line.find('{');
         const size_t close = line.find('}', open);
         if (close == std::string_view::npos)

@@ -18,12 +18,15 @@ struct Text4
     /// The text for a language index; an unknown index reads as English.
     constexpr std::string_view operator[](int language) const
     {
-        switch (language)
-        {
-        case LanguageJapanese: return ja;
-        case LanguageVietnamese: return vi;
-        case LanguageChinese: return zh;
-        default: return en;
+        switch (language) {
+        case LanguageJapanese:
+            return ja;
+        case LanguageVietnamese:
+            return vi;
+        case LanguageChinese:
+            return zh;
+        default:
+            return en;
         }
     }
 };

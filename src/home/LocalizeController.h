@@ -1,13 +1,90 @@
 #pragma once
 
-#include "core/Languages.h"
+#include "core/Text4.h"
 #include "engine/Component.h"
 
-/// Holds the language index and puts the fixed labels into that language.
+#include <initializer_list>
+#include <span>
+
+namespace engine {
+class Text;
+}
+
+/// Holds the language index that every four-language choice reads, and puts the screens' fixed labels into that
+/// language. The scene binds each label field; the texts stand in labels/, a file for each panel.
 class LocalizeController : public engine::Single<LocalizeController>
 {
 public:
-    void ChangeLanguage() {}
-
     int LanguageID = LanguageJapanese;
+
+    /// Holders of the font for Japanese and English, and of the one for Vietnamese and Chinese.
+    engine::Text* japaneseFont = nullptr;
+    engine::Text* vietnameseFont = nullptr;
+
+    void Awake() override;
+
+    /// Relabels every panel and the items that the player owns.
+    void ChangeLanguage();
+    void Change_Language_ItemName_Setsumei();
+
+    // Title (labels/StartScene.cpp)
+    void Change_Language_StartScene();
+    engine::Text* StartPanel_Title = nullptr;
+    engine::Text* StartPanel_StartButton = nullptr;
+    engine::Text* StartPanel_AccountButton = nullptr;
+    engine::Text* StartPanel_Language = nullptr;
+
+    // Story scenes (labels/ScenarioScene.cpp)
+    void Change_Language_ScenarioScene();
+
+    // Endings (labels/EndingScene.cpp)
+    void Change_Language_EndingScene();
+
+    // Rhythm game (labels/TonutoScene.cpp)
+    void Change_Language_TonutoScene();
+
+    // The home screen's titles and the house tab (labels/MainPanel_1.cpp)
+    void Change_Language_MainPanel_1();
+
+    // Quest tab (labels/MainPanel_2.cpp)
+    void Change_Language_MainPanel_2();
+
+    // Log tab (labels/MainPanel_3.cpp)
+    void Change_Language_MainPanel_3();
+
+    // Settings tab (labels/MainPanel_4.cpp)
+    void Change_Language_MainPanel_4();
+
+    // Warnings and questions (labels/Warning.cpp)
+    void Change_Language_Warning();
+    engine::Text* Warning_Normal = nullptr;
+    engine::Text* Warning_Normal_OK = nullptr;
+    engine::Text* Warning_HardMode = nullptr;
+    engine::Text* Warning_HardMode_Yes = nullptr;
+    engine::Text* Warning_HardMode_No = nullptr;
+    engine::Text* Warning_BoukenStart = nullptr;
+    engine::Text* Warning_BoukenStart_Yes = nullptr;
+    engine::Text* Warning_BoukenStart_No = nullptr;
+    engine::Text* Warning_Gousei = nullptr;
+    engine::Text* Warning_Gousei_Item = nullptr;
+    engine::Text* Warning_Gousei_Yes = nullptr;
+    engine::Text* Warning_Gousei_No = nullptr;
+    engine::Text* Warning_Reward = nullptr;
+    engine::Text* Warning_Reward_Yes = nullptr;
+    engine::Text* Warning_Reward_No = nullptr;
+    engine::Text* Warning_GotoTitle = nullptr;
+    engine::Text* Warning_GotoTitle_Yes = nullptr;
+    engine::Text* Warning_GotoTitle_No = nullptr;
+
+private:
+    /// A label without a text is cleared: whoever shows a value in it fills it again.
+    struct Label
+    {
+        engine::Text* widget;
+        Text4 text = {};
+    };
+
+    void Relabel(std::initializer_list<Label> labels) const;
+    /// Clears a row of labels, such as the lines of a list.
+    void Clear(std::span<engine::Text* const> widgets) const;
 };

@@ -20,4 +20,7 @@ template <class Record>
 struct Saved;
 
 template <class T>
-concept SavedRecord = requires { Saved<T>::fields; };
+concept SavedRecord = requires
+{
+    Saved<T>::fields;
+};

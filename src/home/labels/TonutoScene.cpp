@@ -1,0 +1,3 @@
+#include "home/LocalizeController.h"
+
+void LocalizeController::Change_Language_TonutoScene() {}
