@@ -49,6 +49,7 @@ public:
     /// Runs `callback` before the next frame.
     void Post(std::function<void()> callback);
 
+    /// An engine begins without the focus, so that the scene hears of gaining it after its first frame.
     void SetFocus(bool focus);
     /// Game time and sound stand still while paused.
     void SetPaused(bool pause);
@@ -76,7 +77,7 @@ private:
     Input input;
     std::vector<std::function<void()>> posted;
     float deltaTime = 0;
-    bool hasFocus = true;
+    bool hasFocus = false;
     bool isPaused = false;
     std::optional<int> exitCode;
 };

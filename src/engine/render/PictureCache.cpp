@@ -1,0 +1,130 @@
+#include "engine/render/PictureCache.h"
+
+#include "engine/Log.h"
+
+#include <filesystem>
+#include <librsvg/rsvg.h>
+
+namespace engine {
+namespace {
+
+bool IsPng(const Sprite& sprite)
+{
+    return sprite.starts_with('/');
+}
+
+/// Unlike the assets, a PNG may be written anew under the same name.
+std::string KeyOf(const Sprite& sprite)
+{
+    if (!IsPng(sprite))
+        return sprite;
+    std::error_code ignored;
+    return sprite + std::to_string(std::filesystem::last_write_time(sprite, ignored).time_since_epoch().count());
+}
+
+void PaintPng(cairo_t* painter, const std::string& path, int width, int height)
+{
+    const Surface png(cairo_image_surface_create_from_png(path.c_str()));
+    if (const cairo_status_t status = cairo_surface_status(png.get()))
+        throw std::runtime_error("Cannot read the picture " + path + ": " + cairo_status_to_string(status));
+    cairo_scale(painter, static_cast<double>(width) / cairo_image_surface_get_width(png.get()),
+                static_cast<double>(height) / cairo_image_surface_get_height(png.get()));
+    cairo_set_source_surface(painter, png.get(), 0, 0);
+    cairo_paint(painter);
+}
+
+void PaintSvg(cairo_t* painter, const std::string& assetDirectory, const Sprite& sprite, int width, int height)
+{
+    const std::string path = assetDirectory + "/" + sprite + ".svg";
+    GError* error = nullptr;
+    const auto check = [&](bool succeeded) {
+        const Owned<GError, g_error_free> failure(std::exchange(error, nullptr));
+        if (!succeeded)
+            throw std::runtime_error("Cannot read the picture " + path + ": " +
+                                     (failure ? failure->message : "no size"));
+    };
+
+    const Unref<GFile> file(g_file_new_for_path(path.c_str()));
+    const Unref<GFileInputStream> stream(g_file_read(file.get(), nullptr, &error));
+    check(stream != nullptr);
+    // A picture reaches only files beside or below its base, and every picture needs the cast's.
+    const Unref<GFile> base(g_file_new_for_path((assetDirectory + "/picture.svg").c_str()));
+    const Unref<RsvgHandle> svg(rsvg_handle_new_from_stream_sync(G_INPUT_STREAM(stream.get()), base.get(),
+                                                                 RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+    check(svg != nullptr);
+
+    RsvgRectangle viewport{};
+    check(rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &viewport.width, &viewport.height) &&
+          viewport.width > 0 && viewport.height > 0);
+    cairo_scale(painter, width / viewport.width, height / viewport.height);
+    check(rsvg_handle_render_document(svg.get(), painter, &viewport, &error));
+}
+
+void Multiply(cairo_surface_t* surface, Color tint)
+{
+    cairo_surface_flush(surface);
+    auto* pixel = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const auto* end = pixel + cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface);
+    for (; pixel != end; ++pixel) {
+        const auto channel = [&](int shift, float by) { return std::uint32_t((*pixel >> shift & 255) * by) << shift; };
+        *pixel = channel(24, 1) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+} // namespace
+
+Surface RenderPicture(const std::string& assetDirectory, const Sprite& sprite, int width, int height)
+{
+    Surface surface = MakeSurface(width, height);
+    const Painter painter(cairo_create(surface.get()));
+    if (IsPng(sprite))
+        PaintPng(painter.get(), sprite, width, height);
+    else
+        PaintSvg(painter.get(), assetDirectory, sprite, width, height);
+    return surface;
+}
+
+cairo_surface_t* PictureCache::Get(const Sprite& sprite, int width, int height, Color tint)
+{
+    const std::string key = KeyOf(sprite);
+    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
+        return entry.width == width && entry.height == height && entry.tint == tint && entry.key == key;
+    });
+    if (found != entries.end()) {
+        entries.splice(entries.begin(), entries, found);
+        return found->surface.get();
+    }
+    if (unreadable.contains(key))
+        return nullptr;
+
+    try {
+        entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height)});
+    } catch (const std::runtime_error& failure) {
+        unreadable.insert(key);
+        Log::Error(failure.what());
+        return nullptr;
+    }
+    if (tint != White)
+        Multiply(entries.front().surface.get(), tint);
+    Trim();
+    return entries.front().surface.get();
+}
+
+void PictureCache::Reset(std::size_t pixelBudget)
+{
+    entries.clear();
+    budget = pixelBudget;
+}
+
+void PictureCache::Trim()
+{
+    std::size_t pixels = 0;
+    const auto firstBeyond = std::find_if(std::next(entries.begin()), entries.end(), [&](const Entry& entry) {
+        pixels += static_cast<std::size_t>(entry.width) * entry.height;
+        return pixels > budget;
+    });
+    entries.erase(firstBeyond, entries.end());
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/render/Handles.h"
+
+#include <list>
+#include <set>
+
+namespace engine {
+
+/// Renders pictures at the pixel size at which they are shown, and keeps those used last.
+class PictureCache
+{
+public:
+    explicit PictureCache(std::string assetDirectory) : assetDirectory(std::move(assetDirectory)) {}
+
+    /// Valid until the next call. A picture that cannot be read is logged once and gives null.
+    cairo_surface_t* Get(const Sprite& sprite, int width, int height, Color tint);
+    /// Forgets everything, and from now on keeps up to so many pixels.
+    void Reset(std::size_t pixelBudget);
+
+private:
+    struct Entry
+    {
+        std::string key;
+        int width;
+        int height;
+        Color tint;
+        Surface surface;
+    };
+
+    void Trim();
+
+    std::string assetDirectory;
+    std::size_t budget = 0;
+    std::list<Entry> entries; ///< The one used last comes first.
+    std::set<std::string> unreadable;
+};
+
+/// Renders one picture of the assets. Throws an error that names the file when it cannot.
+Surface RenderPicture(const std::string& assetDirectory, const Sprite& sprite, int width, int height);
+
+} // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Node.h"
+#include "engine/render/TextBlock.h"
+
+#include <cmath>
+#include <numbers>
+#include <span>
+
+namespace engine {
+namespace {
+
+/// Pictures are kept up to the pixels of so many frames.
+constexpr std::size_t CachedFrames = 12;
+/// A picture that swells by no more than this is stretched instead of rendered again.
+constexpr float LargestStretch = 1.25f;
+
+void Collect(const Node& node, const Transform& parentToCanvas, Rect clip, float opacity, std::vector<DrawItem>& items)
+{
+    opacity *= Color::Unit(node.opacity);
+    if (!node.IsActive() || node.IsDestroyed() || opacity <= 0)
+        return;
+    const Transform toCanvas = parentToCanvas * node.ToParent();
+    if (!std::isnormal(toCanvas.Determinant()))
+        return;
+    const Rect visible = toCanvas.Bounds(node.Area()).Intersection(clip);
+
+    for (const auto& component : node.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->enabled || graphic->GetColor().a <= 0 || visible.IsEmpty())
+            continue;
+        const Color color = graphic->GetColor();
+        DrawItem item{{}, node.size, color.WithAlpha(color.a * opacity), toCanvas, clip};
+        if (graphic->Describe(item))
+            items.push_back(std::move(item));
+    }
+    for (const auto& child : node.Children())
+        Collect(*child, toCanvas, node.clipsChildren ? visible : clip, opacity, items);
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return a.IsEmpty() ? b : a;
+    const float left = std::min(a.x, b.x);
+    const float top = std::min(a.y, b.y);
+    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
+Rect Snapped(const Rect& box)
+{
+    const Vec2 corner{std::round(box.x), std::round(box.y)};
+    return {corner.x, corner.y, std::round(box.Right()) - corner.x, std::round(box.Bottom()) - corner.y};
+}
+
+bool OnlyMoves(const Transform& map)
+{
+    return map.xx == 1 && map.yy == 1 && map.xy == 0 && map.yx == 0;
+}
+
+int WholePixels(float length)
+{
+    return std::max(static_cast<int>(std::lround(length)), 1);
+}
+
+void ClipTo(cairo_t* painter, const Rect& box)
+{
+    cairo_rectangle(painter, box.x, box.y, box.width, box.height);
+    cairo_clip(painter);
+}
+
+void Apply(cairo_t* painter, const Transform& map)
+{
+    const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.x0, map.y0};
+    cairo_transform(painter, &matrix);
+}
+
+void TraceRoundedBox(cairo_t* painter, const Rect& box, float cornerRadius)
+{
+    constexpr double Quarter = std::numbers::pi / 2;
+    const float radius = std::min({cornerRadius, box.width / 2, box.height / 2});
+    if (radius <= 0)
+        return cairo_rectangle(painter, box.x, box.y, box.width, box.height);
+    const Rect centres = box.Inset(radius, radius);
+    cairo_new_sub_path(painter);
+    cairo_arc(painter, centres.Right(), centres.Bottom(), radius, 0, Quarter);
+    cairo_arc(painter, centres.x, centres.Bottom(), radius, Quarter, 2 * Quarter);
+    cairo_arc(painter, centres.x, centres.y, radius, 2 * Quarter, 3 * Quarter);
+    cairo_arc(painter, centres.Right(), centres.y, radius, 3 * Quarter, 4 * Quarter);
+    cairo_close_path(painter);
+}
+
+/// Copies rendered pixels over `box` of an item: pixel for pixel, and so sharp and fast, where the item only moves.
+void Copy(cairo_t* painter, cairo_surface_t* pixels, const Rect& box, const DrawItem& item,
+          const Transform& canvasToFrame)
+{
+    const Transform toFrame = canvasToFrame * item.toCanvas * Transform::Translation({box.x, box.y});
+    if (OnlyMoves(item.toCanvas)) {
+        cairo_set_source_surface(painter, pixels, std::floor(toFrame.x0 + 0.5f), std::floor(toFrame.y0 + 0.5f));
+    } else {
+        Apply(painter, toFrame * Transform::Scaling({box.width / cairo_image_surface_get_width(pixels),
+                                                     box.height / cairo_image_surface_get_height(pixels)}));
+        cairo_set_source_surface(painter, pixels, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(painter), CAIRO_FILTER_BILINEAR);
+    }
+    cairo_paint_with_alpha(painter, item.color.a);
+}
+
+} // namespace
+
+void Renderer::Resize(int width)
+{
+    if (frame && width == frameArea.width)
+        return;
+    const float scale = width / Canvas.width;
+    const int height = WholePixels(Canvas.height * scale);
+    frame = MakeSurface(width, height, CAIRO_FORMAT_RGB24);
+    frameArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    canvasToFrame = Transform::Scaling({scale, scale});
+    pictures.Reset(CachedFrames * width * height);
+    texts.clear();
+    isBlank = true;
+}
+
+Rect Renderer::Draw(const Node& root)
+{
+    std::vector<DrawItem> items;
+    items.reserve(drawn.size());
+    Collect(root, {}, Canvas, 1, items);
+    const Rect changed = std::exchange(isBlank, false) ? frameArea : Changes(items).Intersection(frameArea);
+    drawn = std::move(items);
+    if (changed.IsEmpty())
+        return {};
+
+    const Painter painter(cairo_create(frame.get()));
+    ClipTo(painter.get(), changed);
+    cairo_paint(painter.get());
+    for (const DrawItem& item : drawn) {
+        if (PixelBounds(item).Intersection(changed).IsEmpty())
+            continue;
+        cairo_save(painter.get());
+        ClipTo(painter.get(), Snapped(canvasToFrame.Bounds(item.clip)));
+        std::visit([&](const auto& content) { Paint(painter.get(), item, content); }, item.content);
+        cairo_restore(painter.get());
+    }
+    cairo_surface_flush(frame.get());
+    std::erase_if(texts, [](const auto& entry) { return entry.first.expired(); });
+    return changed;
+}
+
+Rect Renderer::PixelBounds(const DrawItem& item) const
+{
+    const auto* text = std::get_if<std::shared_ptr<const TextBlock>>(&item.content);
+    const Rect box = text ? (*text)->InkBounds() : Rect{0, 0, item.size.x, item.size.y};
+    const Rect visible = item.toCanvas.Bounds(box).Intersection(item.clip);
+    // Snapping and smoothing reach a little past the exact edge.
+    return visible.IsEmpty() ? Rect{} : Snapped(canvasToFrame.Bounds(visible)).Inset(-2, -2);
+}
+
+// Items are paired from both ends, so that one which comes or goes leaves those after it unchanged.
+Rect Renderer::Changes(const std::vector<DrawItem>& items) const
+{
+    std::span<const DrawItem> before = drawn;
+    std::span<const DrawItem> after = items;
+    while (!before.empty() && !after.empty() && before.back() == after.back()) {
+        before = before.first(before.size() - 1);
+        after = after.first(after.size() - 1);
+    }
+    Rect changed;
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i < before.size() && i < after.size() && before[i] == after[i])
+            continue;
+        for (const auto& list : {before, after})
+            if (i < list.size())
+                changed = Union(changed, PixelBounds(list[i]));
+    }
+    return changed;
+}
+
+void Renderer::Paint(cairo_t* painter, const DrawItem& item, const Shape& shape)
+{
+    const Transform toFrame = canvasToFrame * item.toCanvas;
+    Rect box{0, 0, item.size.x, item.size.y};
+    float radius = shape.cornerRadius;
+    float border = shape.borderWidth;
+    if (OnlyMoves(item.toCanvas)) {
+        box = Snapped(toFrame.Bounds(box));
+        radius *= toFrame.xx;
+        border = border > 0 ? WholePixels(border * toFrame.xx) : 0;
+    } else {
+        Apply(painter, toFrame);
+    }
+
+    // The fill ends under the middle of the border, so that it does not shine through the border's smoothed edge.
+    TraceRoundedBox(painter, box.Inset(std::floor(border / 2), std::floor(border / 2)), radius - border / 2);
+    UseColor(painter, item.color);
+    cairo_fill(painter);
+    if (border > 0) {
+        TraceRoundedBox(painter, box, radius);
+        TraceRoundedBox(painter, box.Inset(border, border), radius - border);
+        cairo_set_fill_rule(painter, CAIRO_FILL_RULE_EVEN_ODD);
+        UseColor(painter, shape.borderColor.WithAlpha(shape.borderColor.a * item.color.a));
+        cairo_fill(painter);
+    }
+}
+
+void Renderer::Paint(cairo_t* painter, const DrawItem& item, const Sprite& sprite)
+{
+    const float enlargement = std::sqrt(std::abs(item.toCanvas.Determinant()));
+    const Vec2 pixels =
+        item.size * canvasToFrame.xx * (enlargement > LargestStretch ? std::ceil(enlargement - 0.01f) : 1);
+    if (auto* picture = pictures.Get(sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1)))
+        Copy(painter, picture, {0, 0, item.size.x, item.size.y}, item, canvasToFrame);
+}
+
+void Renderer::Paint(cairo_t* painter, const DrawItem& item, const std::shared_ptr<const TextBlock>& text)
+{
+    // A text that is far too long is cut at the size of the canvas.
+    const Rect ink = text->InkBounds().Intersection(Canvas.Inset(-Canvas.width, -Canvas.height));
+    const Color color = item.color.WithAlpha(1);
+    RenderedText& rendered = texts[text];
+    if (!rendered.surface || rendered.color != color) {
+        const float scale = canvasToFrame.xx;
+        rendered = {color, MakeSurface(WholePixels(ink.width * scale), WholePixels(ink.height * scale))};
+        const Painter textPainter(cairo_create(rendered.surface.get()));
+        Apply(textPainter.get(), canvasToFrame * Transform::Translation({-ink.x, -ink.y}));
+        text->Paint(textPainter.get(), color);
+    }
+    Copy(painter, rendered.surface.get(), ink, item, canvasToFrame);
+}
+
+void Renderer::WritePng(const std::string& path) const
+{
+    if (const cairo_status_t status = cairo_surface_write_to_png(frame.get(), path.c_str()))
+        throw std::runtime_error("Cannot write " + path + ": " + cairo_status_to_string(status));
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/audio/Outputs.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/Environment.h"
+#include "platform/desktop/Window.h"
+#include "scene/Scene.h"
+
+#include <clocale>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+int Play()
+{
+    const platform::Device device = platform::DesktopDevice();
+    const std::string assets = platform::FindAssetDirectory();
+    const platform::DataDirectoryLock lock(device.dataDirectory);
+    platform::Window window(assets);
+
+    engine::SystemClock clock;
+    const auto random = engine::MakeSeededRandom(std::random_device()());
+    const auto audio = engine::OpenAudioDevice(assets);
+    engine::Engine engine({clock, *random, *audio, assets});
+    scene::Build(engine.Root(), [&](engine::Node& layer) { platform::InstallDesktop(layer, device); });
+    return window.Run(engine);
+}
+
+} // namespace
+
+int main()
+{
+    // Only dates follow the locale: numbers in the save file must not.
+    std::setlocale(LC_TIME, "");
+    try {
+        return Play();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "Kelpo Quest cannot start: %s.\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+/// The game's window: shows the canvas, scaled and letterboxed, and turns the desktop's events into the engine's.
+class Window
+{
+public:
+    /// Throws when there is no display.
+    explicit Window(const std::string& assetDirectory);
+    Window(const Window&) = delete;
+    ~Window();
+
+    /// Runs frames until the player or the game closes it, and returns the exit code.
+    int Run(engine::Engine& engine);
+    /// Puts what has changed of the scene on the screen.
+    void Present(const engine::Node& root);
+
+private:
+    void SetIcon(const std::string& assetDirectory);
+    void Handle(const SDL_Event& event, engine::Engine& engine);
+    void HandleWindowEvent(int event, engine::Engine& engine);
+    engine::Vec2 SizeInPoints() const;
+    engine::Vec2 ToCanvas(engine::Vec2 point) const;
+
+    SDL_Window* window = nullptr;
+    engine::Renderer renderer;
+    bool isStale = true; ///< All of the window has to be shown again.
+};
+
+} // namespace platform
