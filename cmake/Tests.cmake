@@ -22,3 +22,6 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(kelpo-bench ${BENCH_SOURCES})
 target_link_libraries(kelpo-bench PRIVATE kelpo-support)
 add_dependencies(kelpo-bench kelpo-quest)
+
+add_test(NAME RealWindow COMMAND "${PROJECT_SOURCE_DIR}/tests/platform/real-window.sh" $<TARGET_FILE:kelpo-quest>)
+set_tests_properties(RealWindow PROPERTIES TIMEOUT 300)

@@ -11,11 +11,13 @@ namespace {
 struct Face
 {
     const char* families;
+    const char* boldFamilies;
     const char* own;
 };
 
-constexpr Face JapaneseFace{"Quicksand,MotoyaLMaru,Noto Sans CJK JP", "MotoyaLMaru"};
-constexpr Face ChineseFace{"Quicksand,Noto Sans CJK SC", "Noto Sans CJK SC"};
+constexpr Face JapaneseFace{"Quicksand Medium,MotoyaLMaru,Noto Sans CJK JP", "Quicksand,MotoyaLMaru,Noto Sans CJK JP",
+                            "MotoyaLMaru"};
+constexpr Face ChineseFace{"Quicksand Medium,Noto Sans CJK SC", "Quicksand,Noto Sans CJK SC", "Noto Sans CJK SC"};
 
 constexpr float ShrinkStep = 2;
 /// In sizes: how far a line's baseline lies below its middle, and how much of a line the letters need.
@@ -144,7 +146,7 @@ TextBlock::TextBlock(std::string source, const TextStyle& style, Vec2 box)
     const Scripts scripts = ScriptsOf(rich.plain);
     const bool isChinese = !scripts.hasKana && (style.font == Font::Chinese || scripts.hasChineseOnly);
     const Face& face = isChinese ? ChineseFace : JapaneseFace;
-    families = face.families;
+    families = style.bold ? face.boldFamilies : face.families;
 
     const Attributes attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));

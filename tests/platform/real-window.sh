@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Plays the real executable in a real window: bad conditions, a click, a resize, minimising, and three ways to close.
+# usage: real-window.sh EXECUTABLE
+set -euo pipefail
+if [ -z "${INSIDE_XVFB:-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args '-screen 0 1280x1067x24' bash "$0" "$@"
+fi
+
+game="$1"
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" LC_ALL=C ALSOFT_DRIVERS=none
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+set -m # without job control, a background job ignores SIGINT
+cd /
+
+fail() { echo "FAILED: $1"; cat "$work"/*.log; exit 1; }
+
+# eventually WHAT COMMAND...
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "${@:2}"; do
+        [ $SECONDS -lt $deadline ] || fail "$1"
+        sleep 0.2
+    done
+}
+
+find_window() { window="$(xdotool search --onlyvisible --name '^Kelpo Quest$')"; }
+is_minimised() { ! find_window; }
+picture() { import -window "$window" -format '%#' info:; }
+differs_from() { [ "$(picture)" != "$1" ]; }
+is_bright() { [ "$(import -window "$window" -format '%[fx:mean > 0.2]' info:)" = 1 ]; }
+is_still() {
+    local before
+    before="$(picture)" && sleep 0.5 && is_bright && ! differs_from "$before"
+}
+
+start() {
+    "$game" 2>"$work/game.log" &
+    pid=$!
+    eventually "the window did not open" find_window
+    eventually "the title did not appear" is_still
+}
+
+ends_cleanly() {
+    wait "$pid" || fail "$1 ended the game with status $?"
+    ! grep -q '^error' "$work/game.log" || fail "the game logged an error"
+}
+
+# refuses PHRASE COMMAND...
+refuses() {
+    ! "${@:2}" 2>"$work/refusal.log" || fail "a start that should fail did not"
+    [ "$(wc -l <"$work/refusal.log")" = 1 ] && grep -q "$1" "$work/refusal.log" || fail "no clear line about: $1"
+}
+
+refuses "no display" env -u DISPLAY "$game"
+
+openbox --startup "touch $work/managed" >"$work/openbox.txt" 2>&1 &
+eventually "the window manager did not start" test -e "$work/managed"
+
+start
+grep -q "No audio device" "$work/game.log" || fail "the game did not say that it runs silent"
+refuses "already running" "$game"
+
+# In a wide window the canvas is 360 across and begins at 220; the first language button is at 180, 1770 on it.
+before="$(picture)"
+xdotool windowsize --sync "$window" 800 640
+eventually "the resized window was not drawn" differs_from "$before"
+eventually "the resized window did not settle" is_still
+before="$(picture)"
+xdotool mousemove --window "$window" 280 590 click 1
+eventually "a click on a language changed nothing" differs_from "$before"
+
+xdotool windowminimize "$window"
+eventually "the window was not minimised" is_minimised
+kill -TERM "$pid"
+ends_cleanly "SIGTERM while minimised"
+
+start
+kill -INT "$pid"
+ends_cleanly "SIGINT"
+
+start
+xdotool windowactivate --sync "$window" key alt+F4
+ends_cleanly "closing the window"
+echo "The real window works."
