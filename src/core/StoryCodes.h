@@ -28,6 +28,7 @@ constexpr int SwRageRatRematch = 16;
 constexpr int SwDevilneMet = 17;
 constexpr int SwPieceOfWater = 18;
 constexpr int SwPieceOfFire = 19;
+constexpr int SwDragonSeen = 20;
 constexpr int SwKouseki = 201;
 constexpr int SwHeadLight = 202;
 constexpr int SwFireWall = 212;

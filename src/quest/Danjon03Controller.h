@@ -16,4 +16,6 @@ public:
 
 private:
     void RunSlot(int floor, int eventSlot) override;
+    void RunEvent(int floor, int eventSlot);
+    void WanderInFog(int floor);
 };

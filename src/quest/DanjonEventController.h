@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameCodes.h"
+#include "core/Languages.h"
 #include "engine/Component.h"
 #include "quest/LogCodes.h"
 
@@ -15,11 +17,10 @@ class DanjonEventController : public engine::Single<DanjonEventController>
 {
 public:
     static constexpr int EventKinds = 26;
-    static constexpr int TreasureSlots = 10;
-    static constexpr int LastRecord = 999;
+    static constexpr int MostFloors = 20;
 
     // One line by language, dungeon and floor.
-    using TalkTable = std::array<std::array<std::array<std::string_view, 21>, 11>, 4>;
+    using TalkTable = std::array<std::array<std::array<std::string_view, MostFloors + 1>, DanjonCount + 1>, LanguageCount>;
 
     int startKai = 0;
     int endKai = 0;
@@ -27,7 +28,7 @@ public:
     int danjonNumber = 0;
     int turn = 0;               // the last record written
     bool isDanjonClaer = false; // the dungeon's last key event was won
-    std::array<int, TreasureSlots + 1> nowBoukenGetItemNum{}; // draws of each treasure slot in this quest
+    std::array<int, TakaraSlotCount + 1> nowBoukenGetItemNum{}; // draws of each treasure slot in this quest
     std::array<int, EventKinds + 1> eventKakuritsu{};         // weights of the ordinary events, set by the scene
     std::array<bool, EventKinds + 1> isEventRun{};            // kinds already chosen on this floor
     TalkTable KelpoTalkStr{};
@@ -83,7 +84,7 @@ public:
 
     // Health and worn equipment
     int GetHp(int hp);
-    [[nodiscard]] bool LostHp(int hp);              // true when the health ran out
+    bool LostHp(int hp);              // true when the health ran out
     int Check_SoubiItemAtNumber(int ItemNum) const; // the slot that holds the item, or 0
     void Action_LostSoubiItem(int itemSoubiPos);
     void Print_PokaPoka(int hp, int gameSw);
@@ -117,7 +118,7 @@ public:
 private:
     void WriteRecord(int iconNum, int backColorNum, int showOnSw, std::string message, int flg);
     void PrintClosingRow(int iconNum, int backColorNum, std::string message, int flg = NormalRow);
+    void PrintFloorTalk(const TalkTable& table, int icon);
     void DropGearOnCollapse();
     int ChooseEventKind();
-    void RunEventKind(int kind);
 };

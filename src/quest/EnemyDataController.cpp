@@ -63,7 +63,7 @@ void EnemyDataController::Init()
     {
         for (int id = kind.ids.first; id <= kind.ids.last; ++id)
         {
-            for (int language = 0; language < std::ssize(enemyName); ++language)
+            for (int language = 0; language < LanguageCount; ++language)
                 enemyName[language][id] = kind.name[language];
             enemyData[id] = {
                 .name = std::string(kind.name.ja),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "core/Gdb.h"
 #include "engine/Component.h"
@@ -15,7 +14,7 @@ public:
 
     // Row 0 is no enemy.
     std::array<Gdb::EnemyData, EnemyRows> enemyData{};
-    std::array<std::array<std::string, EnemyRows>, 4> enemyName{};
+    Gdb::TextGrid<EnemyRows> enemyName{};
 
     void Awake() override;
     void Init();

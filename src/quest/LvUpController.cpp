@@ -52,7 +52,7 @@ void LvUpController::Awake()
 
 void LvUpController::Init()
 {
-    for (int level = 1; level <= TopLevel; ++level)
+    for (int level = 1; level <= MaxKelpoLevel; ++level)
     {
         lvupData[level] = {
             .nextExp = lvupData[level - 1].nextExp + ExpStep(level),

@@ -10,9 +10,6 @@
 class LvUpController : public engine::Single<LvUpController>
 {
 public:
-    static constexpr int TopLevel = 99;
-    static constexpr int TopExp = 9999;
-
     // Row lv holds the total experience that ends level lv and the gains of rising to lv + 1.
     struct LvUpData
     {
@@ -26,7 +23,7 @@ public:
     };
 
     // Rows 0 and 100 stay all zero.
-    std::array<LvUpData, TopLevel + 2> lvupData{};
+    std::array<LvUpData, MaxKelpoLevel + 2> lvupData{};
 
     void Awake() override;
     void Init();
