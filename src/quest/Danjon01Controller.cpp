@@ -11,9 +11,9 @@ Danjon01Controller::Danjon01Controller() : DanjonScript(Cave, 3) {}
 void Danjon01Controller::RunSlot(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(1,1):
+    case At(1, 1):
         return Event_1_1();
-    case At(5,3):
+    case At(5, 3):
         return Event_5_3();
     default:
         return Events().Normal_Event();

@@ -27,11 +27,11 @@ Danjon02Controller::Danjon02Controller() : DanjonScript(SeasideHideout, 3) {}
 void Danjon02Controller::RunSlot(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(3,1):
+    case At(3, 1):
         return Event_3_1();
-    case At(6,1):
+    case At(6, 1):
         return Event_6_1();
-    case At(6,3):
+    case At(6, 3):
         return Event_6_3();
     default:
         return Events().Normal_Event();
@@ -64,5 +64,6 @@ void Danjon02Controller::Event_6_1()
 void Danjon02Controller::Event_6_3()
 {
     Stage(BossAhead, IconEvent);
-    ClearByGemBoss({.enemyId = EnemyWaterRatMaster, .gem = ItemOrangeGem, .gameSw = SwOrangeGem, .chamiCounts = FiveGemsLeft});
+    ClearByGemBoss(
+        {.enemyId = EnemyWaterRatMaster, .gem = ItemOrangeGem, .gameSw = SwOrangeGem, .chamiCounts = FiveGemsLeft});
 }

@@ -19,12 +19,12 @@ Danjon03Controller::Danjon03Controller() : DanjonScript(CastleWithFog, 3) {}
 void Danjon03Controller::RunEvent(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(2,2):
-    case At(6,2):
+    case At(2, 2):
+    case At(6, 2):
         return Event_HeadLight_Takara();
-    case At(4,2):
+    case At(4, 2):
         return Event_4_2();
-    case At(6,3):
+    case At(6, 3):
         return Event_6_3();
     default:
         return Events().Normal_Event();
@@ -82,5 +82,6 @@ void Danjon03Controller::Event_6_3()
     }
     Stage(NoLongerLost, IconEvent);
     Narrate(BossAhead);
-    ClearByGemBoss({.enemyId = EnemySwordRatMaster, .gem = ItemYellowGem, .gameSw = SwYellowGem, .chamiCounts = FourGemsLeft});
+    ClearByGemBoss(
+        {.enemyId = EnemySwordRatMaster, .gem = ItemYellowGem, .gameSw = SwYellowGem, .chamiCounts = FourGemsLeft});
 }

@@ -31,11 +31,11 @@ Danjon04Controller::Danjon04Controller() : DanjonScript(FortressOfFire, 3) {}
 void Danjon04Controller::RunSlot(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(3,2):
+    case At(3, 2):
         return Event_3_2();
-    case At(6,2):
+    case At(6, 2):
         return Event_6_2();
-    case At(7,3):
+    case At(7, 3):
         return Event_7_3();
     default:
         return Events().Normal_Event();
@@ -77,5 +77,9 @@ void Danjon04Controller::Event_6_2()
 void Danjon04Controller::Event_7_3()
 {
     Stage(BossAhead, IconEvent);
-    ClearByGemBoss({.enemyId = EnemyFireRatMaster, .key = ItemSilverKey, .gem = ItemGreenGem, .gameSw = SwGreenGem, .chamiCounts = ThreeGemsLeft});
+    ClearByGemBoss({.enemyId = EnemyFireRatMaster,
+                    .key = ItemSilverKey,
+                    .gem = ItemGreenGem,
+                    .gameSw = SwGreenGem,
+                    .chamiCounts = ThreeGemsLeft});
 }

@@ -62,5 +62,6 @@ void Danjon05Controller::Event_Watarenai()
 void Danjon05Controller::Event_7_3()
 {
     Stage(BossAhead, IconEvent);
-    ClearByGemBoss({.enemyId = EnemyWindRatMaster, .gem = ItemBlueGem, .gameSw = SwBlueGem, .chamiCounts = TwoGemsLeft});
+    ClearByGemBoss(
+        {.enemyId = EnemyWindRatMaster, .gem = ItemBlueGem, .gameSw = SwBlueGem, .chamiCounts = TwoGemsLeft});
 }

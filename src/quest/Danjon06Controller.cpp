@@ -27,11 +27,11 @@ Danjon06Controller::Danjon06Controller() : DanjonScript(SteelFort, 3) {}
 void Danjon06Controller::RunSlot(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(3,2):
+    case At(3, 2):
         return Event_3_2();
-    case At(6,2):
+    case At(6, 2):
         return Event_6_2();
-    case At(8,3):
+    case At(8, 3):
         return Event_8_3();
     default:
         return Events().Normal_Event();
@@ -54,5 +54,9 @@ void Danjon06Controller::Event_6_2()
 void Danjon06Controller::Event_8_3()
 {
     Stage(BossAhead, IconEvent);
-    ClearByGemBoss({.enemyId = EnemySteelRatMaster, .key = ItemGoldKey, .gem = ItemIndigoGem, .gameSw = SwIndigoGem, .chamiCounts = OneGemLeft});
+    ClearByGemBoss({.enemyId = EnemySteelRatMaster,
+                    .key = ItemGoldKey,
+                    .gem = ItemIndigoGem,
+                    .gameSw = SwIndigoGem,
+                    .chamiCounts = OneGemLeft});
 }

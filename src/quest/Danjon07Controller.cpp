@@ -32,18 +32,18 @@ Danjon07Controller::Danjon07Controller() : DanjonScript(DragonMountain, 4) {}
 void Danjon07Controller::RunSlot(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(3,4):
+    case At(3, 4):
         return Event_Middle_Boss_1();
-    case At(5,2):
+    case At(5, 2):
         return Event_Katsuraku();
-    case At(6,4):
-    case At(9,2):
-    case At(10,2):
+    case At(6, 4):
+    case At(9, 2):
+    case At(10, 2):
         return Event_Middle_Boss_2();
-    case At(8,4):
-    case At(9,4):
+    case At(8, 4):
+    case At(9, 4):
         return Event_Boss();
-    case At(10,4):
+    case At(10, 4):
         return Event_Dragon();
     default:
         return Events().Normal_Event();
@@ -82,7 +82,8 @@ void Danjon07Controller::Event_Katsuraku()
 void Danjon07Controller::Event_Boss()
 {
     Stage(BossAhead, IconEvent);
-    const GemBoss boss = {.enemyId = EnemyDragonRatMaster, .gem = ItemPurpleGem, .gameSw = SwPurpleGem, .chamiCounts = AllGemsGathered};
+    const GemBoss boss = {
+        .enemyId = EnemyDragonRatMaster, .gem = ItemPurpleGem, .gameSw = SwPurpleGem, .chamiCounts = AllGemsGathered};
     if (FightGemBoss(boss) == GemBossResult::GemWon)
         Events().isDanjonClaer = true;
 }

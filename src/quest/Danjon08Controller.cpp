@@ -41,9 +41,9 @@ Danjon08Controller::Danjon08Controller() : DanjonScript(Lighthouse, 4) {}
 void Danjon08Controller::RunSlot(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(5,4):
+    case At(5, 4):
         return Event_5_4();
-    case At(10,4):
+    case At(10, 4):
         return Event_10_4();
     default:
         return Events().Normal_Event();

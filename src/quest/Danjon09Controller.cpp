@@ -18,16 +18,16 @@ Danjon09Controller::Danjon09Controller() : DanjonScript(RoadOfDarkness, 4) {}
 void Danjon09Controller::RunSlot(int floor, int eventSlot)
 {
     switch (At(floor, eventSlot)) {
-    case At(3,2):
-    case At(6,2):
-    case At(9,2):
-    case At(12,2):
-    case At(15,2):
+    case At(3, 2):
+    case At(6, 2):
+    case At(9, 2):
+    case At(12, 2):
+    case At(15, 2):
         return Event_HeadLightTakara();
-    case At(5,4):
-    case At(10,4):
+    case At(5, 4):
+    case At(10, 4):
         return Event_Middle_Boss();
-    case At(15,4):
+    case At(15, 4):
         return Event_Boss();
     default:
         return Events().Normal_Event();

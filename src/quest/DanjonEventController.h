@@ -20,17 +20,18 @@ public:
     static constexpr int MostFloors = 20;
 
     // One line by language, dungeon and floor.
-    using TalkTable = std::array<std::array<std::array<std::string_view, MostFloors + 1>, DanjonCount + 1>, LanguageCount>;
+    using TalkTable =
+        std::array<std::array<std::array<std::string_view, MostFloors + 1>, DanjonCount + 1>, LanguageCount>;
 
     int startKai = 0;
     int endKai = 0;
     int nowKai = 0;
     int danjonNumber = 0;
-    int turn = 0;               // the last record written
-    bool isDanjonClaer = false; // the dungeon's last key event was won
+    int turn = 0;                                               // the last record written
+    bool isDanjonClaer = false;                                 // the dungeon's last key event was won
     std::array<int, TakaraSlotCount + 1> nowBoukenGetItemNum{}; // draws of each treasure slot in this quest
-    std::array<int, EventKinds + 1> eventKakuritsu{};         // weights of the ordinary events, set by the scene
-    std::array<bool, EventKinds + 1> isEventRun{};            // kinds already chosen on this floor
+    std::array<int, EventKinds + 1> eventKakuritsu{};           // weights of the ordinary events, set by the scene
+    std::array<bool, EventKinds + 1> isEventRun{};              // kinds already chosen on this floor
     TalkTable KelpoTalkStr{};
     TalkTable ChamiTalk1Str{};
     TalkTable ChamiTalk2Str{};
@@ -84,7 +85,7 @@ public:
 
     // Health and worn equipment
     int GetHp(int hp);
-    bool LostHp(int hp);              // true when the health ran out
+    bool LostHp(int hp);                            // true when the health ran out
     int Check_SoubiItemAtNumber(int ItemNum) const; // the slot that holds the item, or 0
     void Action_LostSoubiItem(int itemSoubiPos);
     void Print_PokaPoka(int hp, int gameSw);

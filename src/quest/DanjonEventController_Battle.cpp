@@ -18,9 +18,15 @@ struct DanjonEnemyIcons
 };
 
 constexpr DanjonEnemyIcons enemyIconTable[DanjonCount] = {
-    {IconEnemy},  {20, 21, 22}, {23, 24, 25},
-    {26, 27, 28}, {29, 30, 31}, {32, 33, 34},
-    {35, 36, 37}, {39, IconRageRat, IconDevilne}, {40, 41, IconDevilneOfDarkness},
+    {IconEnemy},
+    {20, 21, 22},
+    {23, 24, 25},
+    {26, 27, 28},
+    {29, 30, 31},
+    {32, 33, 34},
+    {35, 36, 37},
+    {39, IconRageRat, IconDevilne},
+    {40, 41, IconDevilneOfDarkness},
     {43, 44, 45},
 };
 

@@ -8,8 +8,9 @@ void DanjonEventController::Start()
 {
     using namespace lines;
     int danjon = Cave;
-    for (const auto floors : {CaveTalk, SeasideHideoutTalk, CastleWithFogTalk, FortressOfFireTalk, FloatingWindIslandTalk,
-                              SteelFortTalk, DragonMountainTalk, LighthouseTalk, RoadOfDarknessTalk, StaircaseOfLightTalk}) {
+    for (const auto floors :
+         {CaveTalk, SeasideHideoutTalk, CastleWithFogTalk, FortressOfFireTalk, FloatingWindIslandTalk, SteelFortTalk,
+          DragonMountainTalk, LighthouseTalk, RoadOfDarknessTalk, StaircaseOfLightTalk}) {
         for (size_t floor = 1; floor <= floors.size(); ++floor) {
             const FloorTalk& talk = floors[floor - 1];
             for (int language = 0; language < LanguageCount; ++language) {

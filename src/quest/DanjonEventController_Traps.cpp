@@ -76,11 +76,20 @@ int DanjonEventController::Calu_Wana_Damage(int damage) const
     return Scaled(damage, 1 + static_cast<float>(std::min(hosei, MaxHosei)) * SofteningPerHosei);
 }
 
-void DanjonEventController::Print_Wana1(int hp, int gameSw) { Spring(Needle, hp, gameSw); }
+void DanjonEventController::Print_Wana1(int hp, int gameSw)
+{
+    Spring(Needle, hp, gameSw);
+}
 
-void DanjonEventController::Print_Wana2(int hp, int gameSw) { Spring(Seawater, hp, gameSw); }
+void DanjonEventController::Print_Wana2(int hp, int gameSw)
+{
+    Spring(Seawater, hp, gameSw);
+}
 
-void DanjonEventController::Print_Wana3(int hp, int gameSw) { Spring(CastleArrow, hp, gameSw); }
+void DanjonEventController::Print_Wana3(int hp, int gameSw)
+{
+    Spring(CastleArrow, hp, gameSw);
+}
 
 void DanjonEventController::Print_Wana4(int hp, int gameSw)
 {
@@ -92,7 +101,10 @@ void DanjonEventController::Print_Wana4(int hp, int gameSw)
         Spring(Fire, hp, gameSw);
 }
 
-void DanjonEventController::Print_Wana5(int hp, int gameSw) { Spring(WindThorns, hp, gameSw); }
+void DanjonEventController::Print_Wana5(int hp, int gameSw)
+{
+    Spring(WindThorns, hp, gameSw);
+}
 
 void DanjonEventController::Print_Wana6(int hp, int gameSw)
 {
@@ -104,13 +116,25 @@ void DanjonEventController::Print_Wana6(int hp, int gameSw)
         Print_Normal_Message(Localized(trap.dodged), IconTrap, BackTrap, gameSw);
 }
 
-void DanjonEventController::Print_Wana7(int hp, int gameSw) { Spring(Stone, hp, gameSw); }
+void DanjonEventController::Print_Wana7(int hp, int gameSw)
+{
+    Spring(Stone, hp, gameSw);
+}
 
-void DanjonEventController::Print_Wana8(int hp, int gameSw) { Spring(LighthouseArrow, hp, gameSw); }
+void DanjonEventController::Print_Wana8(int hp, int gameSw)
+{
+    Spring(LighthouseArrow, hp, gameSw);
+}
 
-void DanjonEventController::Print_Wana9(int hp, int gameSw) { Spring(Laser, hp, gameSw); }
+void DanjonEventController::Print_Wana9(int hp, int gameSw)
+{
+    Spring(Laser, hp, gameSw);
+}
 
-void DanjonEventController::Print_Wana10(int hp, int gameSw) { Spring(Dazzle, hp, gameSw); }
+void DanjonEventController::Print_Wana10(int hp, int gameSw)
+{
+    Spring(Dazzle, hp, gameSw);
+}
 
 // The first fall is a warning and cannot fell the cat.
 void DanjonEventController::Print_Wana7B(int gameSw, bool isFirst)

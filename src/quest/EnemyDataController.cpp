@@ -3,8 +3,7 @@
 #include "core/Text4.h"
 #include "quest/EnemyIds.h"
 
-namespace
-{
+namespace {
 
 struct EnemyKind
 {
@@ -59,10 +58,8 @@ void EnemyDataController::Awake()
 
 void EnemyDataController::Init()
 {
-    for (const EnemyKind& kind : EnemyKinds)
-    {
-        for (int id = kind.ids.first; id <= kind.ids.last; ++id)
-        {
+    for (const EnemyKind& kind : EnemyKinds) {
+        for (int id = kind.ids.first; id <= kind.ids.last; ++id) {
             for (int language = 0; language < LanguageCount; ++language)
                 enemyName[language][id] = kind.name[language];
             enemyData[id] = {

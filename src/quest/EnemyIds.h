@@ -1,8 +1,7 @@
 #pragma once
 
 // Rows of the enemy table.
-enum EnemyId : int
-{
+enum EnemyId : int {
     NoEnemy = 0,
     KousekiNezumiId = 54, // the Ore Rat
 

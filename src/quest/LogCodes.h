@@ -3,8 +3,7 @@
 // The codes that a quest-log record carries. They are stored in the save file, so the numbers are fixed.
 
 // BoukenData::iconNum. The codes between the named ones are the pictures of the rats (see enemyIconTable).
-enum LogIcon : int
-{
+enum LogIcon : int {
     IconNone = 0,
     IconChest = 1,
     IconSilverChest = 2,
@@ -37,8 +36,7 @@ constexpr int IconDanjonEmblem(int danjonNumber)
 }
 
 // BoukenData::backColorNum
-enum LogBackColor : int
-{
+enum LogBackColor : int {
     BackPlain = 0,
     BackQuest = 1,
     BackKeyEvent = 2,
@@ -49,8 +47,7 @@ enum LogBackColor : int
 };
 
 // BoukenData::flg. The log view jumps between the last three.
-enum LogRowFlag : int
-{
+enum LogRowFlag : int {
     NormalRow = 0,
     KeyEventRow = 2,
     FloorStart = 90,

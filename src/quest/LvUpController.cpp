@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Each level up to lastLevel takes this much more experience than the one before.
 struct ExpBand
@@ -52,8 +51,7 @@ void LvUpController::Awake()
 
 void LvUpController::Init()
 {
-    for (int level = 1; level <= MaxKelpoLevel; ++level)
-    {
+    for (int level = 1; level <= MaxKelpoLevel; ++level) {
         lvupData[level] = {
             .nextExp = lvupData[level - 1].nextExp + ExpStep(level),
             .upMHP = HealthPerLevel,
