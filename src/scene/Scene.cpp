@@ -13,6 +13,17 @@
 #include "home/Panel02Controller.h"
 #include "home/Panel04Controller.h"
 #include "minigame/TonutoBoukenController.h"
+#include "quest/Danjon01Controller.h"
+#include "quest/Danjon02Controller.h"
+#include "quest/Danjon03Controller.h"
+#include "quest/Danjon04Controller.h"
+#include "quest/Danjon05Controller.h"
+#include "quest/Danjon06Controller.h"
+#include "quest/Danjon07Controller.h"
+#include "quest/Danjon08Controller.h"
+#include "quest/Danjon09Controller.h"
+#include "quest/Danjon10Controller.h"
+#include "quest/DanjonEventController.h"
 #include "quest/EnemyDataController.h"
 #include "quest/LvUpController.h"
 #include "scene/Panels.h"
@@ -20,6 +31,8 @@
 #include "story/EndingController.h"
 #include "story/ScenarioController.h"
 #include "talk/TonuTalkController.h"
+
+#include <algorithm>
 
 namespace scene {
 namespace {
@@ -32,12 +45,23 @@ void Add(engine::Node& root, const char* group)
     (holder.AddChild("Controller").Add<Controllers>(), ...);
 }
 
+void AddQuestEngine(engine::Node& root)
+{
+    Add<LvUpController, EnemyDataController, DanjonEventController>(root, "Quest");
+    Add<Danjon01Controller, Danjon02Controller, Danjon03Controller, Danjon04Controller, Danjon05Controller,
+        Danjon06Controller, Danjon07Controller, Danjon08Controller, Danjon09Controller, Danjon10Controller>(root,
+                                                                                                            "Dungeons");
+
+    // The twelve kinds of ordinary event are equally likely.
+    std::fill_n(&DanjonEventController::Ins().eventKakuritsu[1], 12, 100);
+}
+
 // Start-up comes first: the others' first frames use the record that it loads.
 void AddControllers(engine::Node& root)
 {
     Add<Gdb, Gfun, Gobj, StartScript, BgmController, SeController, TalkTextGenerator>(root, "Core");
 
-    Add<LvUpController, EnemyDataController>(root, "Quest");
+    AddQuestEngine(root);
 
     Add<LocalizeController, MenuController, Panel02Controller, Panel04Controller>(root, "Home");
 

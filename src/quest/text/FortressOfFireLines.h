@@ -14,7 +14,7 @@ constexpr Text4 FlamesTurnBack = {
 constexpr Text4 FlamesArePutOut = {
     "炎が 道を ふさいでいる。 ケルポは 【消火そうち】を かまえた。 ぷしゅーっ！ 炎は 消えた。",
     "Flames bar the way. Kelpo aimed the [Fire Tool]. Psssht! Out they went.",
-    "Lửa chặn kín lối đi. Kelpo giương [Công cụ chữa cháy] lên. Xììì! Lửa tắt ngấm.",
+    "Lửa chặn kín lối đi. Kelpo giương [Dụng cụ chữa cháy] lên. Xììì! Lửa tắt ngấm.",
     "大火挡住了去路。凯波举起[消火工具]，哧——火灭了！",
 };
 constexpr Text4 RatBehindFlames = {
@@ -56,7 +56,7 @@ constexpr Text4 PieceOnAltar = {
 constexpr Text4 PieceIsBottled = {
     "ケルポは 【炎のカケラ】を 【魔法のビン】に 入れて きゅっと ふたを した。",
     "Kelpo nudged the [Piece of Fire] into the [Magic Bottle] and pressed the cork down tight.",
-    "Kelpo khều [Mảnh lửa] vào [Bình ma thuật] rồi đậy nút thật chặt.",
+    "Kelpo khều [Mảnh lửa] vào [Lọ phép thuật] rồi đậy nút thật chặt.",
     "凯波把[火之碎片]拨进[魔法瓶]，紧紧塞上了瓶塞。",
 };
 constexpr Text4 PieceEvaporates = {

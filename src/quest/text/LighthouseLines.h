@@ -38,7 +38,7 @@ constexpr Text4 GrownStronger = {
 constexpr Text4 JewelShines = {
     "さいだんの 上で 【虹の宝玉】が かがやいている。 へやの すみに 宝箱が ある。",
     "The [Rainbow Jewel] is shining above the altar. Its light falls on a chest in the corner.",
-    "[Ngọc cầu vồng] đang tỏa sáng trên bệ thờ. Trong góc phòng có một chiếc rương.",
+    "[Viên ngọc cầu vồng] đang tỏa sáng trên bệ thờ. Trong góc phòng có một chiếc rương.",
     "[彩虹珠宝]在祭坛上方闪耀，照亮了屋角的宝箱。",
 };
 constexpr Text4 DevilneLingers = {
@@ -56,7 +56,7 @@ constexpr Text4 TopFloorReached = {
 constexpr Text4 JewelForgotten = {
     "チャミ「あれ？ ケルポさん、 【虹の宝玉】を わすれて います！ 帰って 装備して きましょう」",
     "Chami: Um, Kelpo? We forgot the [Rainbow Jewel]! Please, let's go home and equip it.",
-    "Chami: Ơ, anh Kelpo? Mình quên [Ngọc cầu vồng] rồi! Về nhà trang bị nó đã anh ơi.",
+    "Chami: Ơ, anh Kelpo? Mình quên [Viên ngọc cầu vồng] rồi! Về nhà trang bị nó đã anh ơi.",
     "恰米：咦？凯波，我们忘带[彩虹珠宝]了！回家装备上再来吧。",
 };
 constexpr Text4 RatAtAltar = {
@@ -86,13 +86,13 @@ constexpr Text4 DevilneBeaten = {
 constexpr Text4 PlaceTheJewel = {
     "チャミ「やりましたね、 ケルポさん！ さあ、 【虹の宝玉】を さいだんに！」",
     "Chami: Well done, Kelpo! Quickly now, put the [Rainbow Jewel] on the altar!",
-    "Chami: Anh Kelpo giỏi quá! Mau đặt [Ngọc cầu vồng] lên bệ thờ đi anh!",
+    "Chami: Anh Kelpo giỏi quá! Mau đặt [Viên ngọc cầu vồng] lên bệ thờ đi anh!",
     "恰米：干得好，凯波！快把[彩虹珠宝]放到祭坛上！",
 };
 constexpr Text4 JewelIsPlaced = {
     "ケルポは せのびを して 【虹の宝玉】を さいだんに のせた。 まばゆい 光が あたり いちめんに ひろがった！",
     "Standing on tiptoe, Kelpo set the [Rainbow Jewel] on the altar. A dazzling light spread far and wide!",
-    "Kelpo kiễng chân đặt [Ngọc cầu vồng] lên bệ thờ. Ánh sáng rực rỡ tỏa đi khắp bốn phương!",
+    "Kelpo kiễng chân đặt [Viên ngọc cầu vồng] lên bệ thờ. Ánh sáng rực rỡ tỏa đi khắp bốn phương!",
     "凯波踮起脚，把[彩虹珠宝]放上祭坛。耀眼的光芒洒向四面八方！",
 };
 

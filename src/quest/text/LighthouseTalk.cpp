@@ -41,7 +41,7 @@ constexpr FloorTalk Floors[] = {
         {
             "「虹の宝玉の 光は ここから 世界の はしまで とどいて いたんですよ」",
             "The light of the Rainbow Jewel used to reach from here to the very edge of the world.",
-            "Ánh sáng của Ngọc cầu vồng từng chiếu từ đây tới tận cùng thế giới.",
+            "Ánh sáng của Viên ngọc cầu vồng từng chiếu từ đây tới tận cùng thế giới.",
             "彩虹珠宝的光，从前能从这里一直照到世界的尽头。",
         },
     },

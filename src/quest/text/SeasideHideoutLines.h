@@ -32,19 +32,19 @@ constexpr Text4 EmptyAltar = {
 constexpr Text4 PieceOnAltar = {
     "へやの おくの さいだんで 【水のカケラ】が ゆらゆら 光っている。",
     "On an altar at the back of the room, something blue is rippling. The [Piece of Water]!",
-    "Trên bệ thờ cuối phòng, một đốm xanh đang sóng sánh. Đó là [Mảnh nước]!",
+    "Trên bệ thờ cuối phòng, một đốm xanh đang sóng sánh. Đó là [Miếng nước]!",
     "屋子深处的祭坛上，[水之碎片]正荡漾着蓝色的光。",
 };
 constexpr Text4 PieceIsBottled = {
     "ケルポは 【水のカケラ】を 【魔法のビン】に そっと 入れた。 ちゃぽん。",
     "Very gently, Kelpo tipped the [Piece of Water] into the [Magic Bottle]. Plip!",
-    "Kelpo khẽ khàng thả [Mảnh nước] vào [Bình ma thuật]. Tõm!",
+    "Kelpo khẽ khàng thả [Miếng nước] vào [Lọ phép thuật]. Tõm!",
     "凯波把[水之碎片]轻轻装进了[魔法瓶]。叮咚！",
 };
 constexpr Text4 PieceEvaporates = {
     "ケルポが 手に とると 【水のカケラ】は じょうはつ してしまった。 持ち帰るには 入れものが いりそうだ。",
     "Kelpo picked up the [Piece of Water], and it turned to mist in his paws. He needs something to carry it home in.",
-    "Kelpo vừa cầm lên, [Mảnh nước] đã bốc hơi mất. Phải có thứ gì để đựng thì mới mang về được.",
+    "Kelpo vừa cầm lên, [Miếng nước] đã bốc hơi mất. Phải có thứ gì để đựng thì mới mang về được.",
     "凯波刚捧起[水之碎片]，它就化成了水汽。看来得有个容器才能带回家。",
 };
 constexpr Text4 BossAhead = {
