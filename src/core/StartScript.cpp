@@ -18,7 +18,7 @@ int LanguageAtStart(const Pd& pd)
 {
     if (!pd.useLanguage.empty())
         return LanguageOfCode(pd.useLanguage);
-    // A game under way without a language was saved when there was only Japanese.
+    // A game that is already under way goes on in Japanese, whatever the device speaks.
     if (pd.fFirstSelectDanjon)
         return LanguageJapanese;
     // Vietnamese is the player's choice only, never the device's.
@@ -137,7 +137,7 @@ void StartScript::OnChangeBackgroundStatus(bool isBackground)
         Gfun::Ins().SaveGameData();
 }
 
-// The frame's last callback that follows all input, updates and routines.
+// Here rather than in Update, so that the frame's input, updates and routines are all over.
 void StartScript::Arrange()
 {
     Gfun::Ins().KeepCheckpoint();

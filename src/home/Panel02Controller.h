@@ -14,6 +14,8 @@ public:
     void Update_BoukenchuPanel() {}
     void Update_BoukenBackPanel() {}
     void PressDanjonKetteiButton() {}
+    void OnClickBoukenStartWarningYes() {}
+    void OnClickBoukenStartWarningNo() {}
 
     engine::Image* Image_SelectDanjonIcon = nullptr;
 };

@@ -1,12 +1,89 @@
+#include "core/Gfun.h"
 #include "core/Gobj.h"
+#include "home/LocalizeController.h"
+#include "home/Panel02Controller.h"
+#include "home/Panel04Controller.h"
 #include "scene/Panels.h"
 #include "ui/Widgets.h"
 
 namespace scene {
+namespace {
+
+constexpr float CardWidth = 936;
+constexpr float Padding = 2 * theme::Margin;
+constexpr float AnswerWidth = (CardWidth - 2 * Padding - theme::Margin) / 2;
+
+constexpr float LeftAnswer = Padding;
+constexpr float OnlyAnswer = (CardWidth - AnswerWidth) / 2;
+constexpr float RightAnswer = CardWidth - Padding - AnswerWidth;
+
+/// What the three panels share: a picture at the top, a text under it, and answers along the bottom.
+struct Warning
+{
+    Warning(engine::Node& parent, std::string name, float height, float pictureSize, const engine::TextStyle& style)
+        : dialog(ui::Dialog::Centered(parent, std::move(name), {CardWidth, height})),
+          answersTop(height - Padding - theme::ButtonHeight),
+          picture(ui::Picture(dialog.card, "Picture",
+                              {(CardWidth - pictureSize) / 2, Padding, pictureSize, pictureSize}, "ui/warning")),
+          text(ui::Label(dialog.card, "Message", TextBox(Padding + pictureSize), style))
+    {}
+
+    engine::Rect TextBox(float top) const
+    {
+        return engine::Rect{0, top, CardWidth, answersTop - top}.Inset(Padding, theme::Margin);
+    }
+
+    ui::Button Answer(std::string name, float left, const theme::ButtonStyle& style = theme::Plain) const
+    {
+        return {dialog.card, std::move(name), {left, answersTop, AnswerWidth, theme::ButtonHeight}, style};
+    }
+
+    ui::Dialog dialog;
+    float answersTop;
+    engine::Image& picture;
+    engine::Text& text;
+};
+
+void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& labels)
+{
+    const Warning panel(parent, "Warning", 720, 128, theme::Body);
+    objects.panelWarning = &panel.dialog.root;
+    objects.textWarning = labels.Warning_Normal = &panel.text;
+    panel.Answer("WarningOK", OnlyAnswer, theme::Primary).Label(labels.Warning_Normal_OK).OnClick(&Gfun::HideWarning);
+}
+
+void BuildHardModeQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
+{
+    const Warning panel(parent, "WarningHardMode", 1080, 128, {.size = 40, .align = engine::Align::Left});
+    objects.panelWarningHardMode = &panel.dialog.root;
+    labels.Warning_HardMode = &panel.text;
+    panel.Answer("HardModeNo", LeftAnswer).Label(labels.Warning_HardMode_No).OnClick(&Gfun::HideHardModeWarning, true);
+    panel.Answer("HardModeYes", RightAnswer, theme::Danger)
+        .Label(labels.Warning_HardMode_Yes)
+        .OnClick(&Panel04Controller::Go_GameLevel3);
+}
+
+void BuildDepartureQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
+{
+    const Warning panel(parent, "WarningBoukenStart", 840, 264, {.size = 48, .bold = true});
+    objects.panelWarningBoukenStart = &panel.dialog.root;
+    objects.imageWarningBoukenStart = &panel.picture;
+    objects.textWarningBoukenStart = labels.Warning_BoukenStart = &panel.text;
+    panel.Answer("BoukenStartNo", LeftAnswer)
+        .Label(labels.Warning_BoukenStart_No)
+        .OnClick(&Panel02Controller::OnClickBoukenStartWarningNo);
+    panel.Answer("BoukenStartYes", RightAnswer, theme::Primary)
+        .Label(labels.Warning_BoukenStart_Yes)
+        .OnClick(&Panel02Controller::OnClickBoukenStartWarningYes);
+}
+
+} // namespace
 
 void BuildWarningPanels(engine::Node& parent)
 {
-    Gobj::Ins().panelWarningHardMode = &ui::Dialog::Centered(parent, "WarningHardMode", {936, 600}).root;
+    BuildHardModeQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
+    BuildDepartureQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
+    BuildMessage(parent, Gobj::Ins(), LocalizeController::Ins());
 }
 
 } // namespace scene

@@ -1,0 +1,302 @@
+#include "core/Gfun.h"
+#include "core/SaveFiles.h"
+#include "core/save/DataBank.h"
+#include "core/save/PdFields.h"
+#include "core/save/SaveFile.h"
+#include "support/FullLogs.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <zlib.h>
+
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::DateTime;
+using testing::HasSubstr;
+
+class Saving : public testing::Test
+{
+protected:
+    ~Saving() override { SaveFile::systemCalls = {}; }
+
+    static Pd& pd() { return Gfun::Ins().pd; }
+
+    void RestartWithoutSaving()
+    {
+        game.Kill();
+        game.Start();
+        game.WaitForFade();
+    }
+
+    /// Runs `fault` in place of the file operation with that number, and counts the operations in `calls`.
+    void BreakFileOperation(int number, const std::function<void()>& fault)
+    {
+        calls = 0;
+        auto& system = SaveFile::systemCalls = {};
+        system.write = [](int file, const void* bytes, size_t count) {
+            return ::write(file, bytes, std::min<size_t>(count, 100'000)); // short writes, to fail half-way
+        };
+        const auto wrap = [&](auto& call) {
+            call = [=, this, real = call](auto... arguments) -> decltype(call(arguments...)) {
+                if (calls++ != number)
+                    return real(arguments...);
+                fault();
+                return -1;
+            };
+        };
+        wrap(system.open), wrap(system.write), wrap(system.fsync), wrap(system.close), wrap(system.rename);
+    }
+
+    void ExpectSetAside(const std::string& bytes)
+    {
+        StartFromFile(game, bytes);
+        const std::string aside = game.SaveFile().string() + ".unreadable-" + std::to_string(++setAsideCount);
+        EXPECT_TRUE(ReadFile(aside) == bytes);
+        EXPECT_FALSE(exists(game.SaveFile()));
+        EXPECT_TRUE(game.Shows(aside));
+        EXPECT_THAT(std::exchange(game.log.errors, {}), testing::Contains(HasSubstr("cannot be read")));
+        EXPECT_EQ(pd().KelpoStatus.exp, 0);
+        EXPECT_EQ(pd().soubiItemData[SlotMaeashi].id, ItemSkinClaws);
+        game.Tap("SheetAction1");
+        EXPECT_TRUE(game.CanTap("StartButton"));
+    }
+
+    Game game;
+    int calls = 0;
+    int setAsideCount = 0;
+};
+
+constexpr int GzipWindow = 16 + MAX_WBITS;
+
+std::string Gunzip(std::string packed)
+{
+    std::string text(64 << 20, '\0');
+    z_stream stream{.next_in = reinterpret_cast<Bytef*>(packed.data()),
+                    .avail_in = static_cast<uInt>(packed.size()),
+                    .next_out = reinterpret_cast<Bytef*>(text.data()),
+                    .avail_out = static_cast<uInt>(text.size())};
+    inflateInit2(&stream, GzipWindow);
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    EXPECT_EQ(stream.avail_in, 0u);
+    text.resize(stream.total_out);
+    inflateEnd(&stream);
+    return text;
+}
+
+// With every optional part of the header.
+std::string Gzip(std::string text, int level)
+{
+    std::string packed(text.size() + 1024, '\0');
+    z_stream stream{.next_in = reinterpret_cast<Bytef*>(text.data()),
+                    .avail_in = static_cast<uInt>(text.size()),
+                    .next_out = reinterpret_cast<Bytef*>(packed.data()),
+                    .avail_out = static_cast<uInt>(packed.size())};
+    Bytef name[] = "Pd.json";
+    Bytef extra[] = {'K', 'Q', 1, 0, 7};
+    gz_header header{.time = 1, .extra = extra, .extra_len = sizeof extra, .name = name, .comment = name, .hcrc = 1};
+    deflateInit2(&stream, level, Z_DEFLATED, GzipWindow, 8, Z_DEFAULT_STRATEGY);
+    deflateSetHeader(&stream, &header);
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+TEST_F(Saving, TheWholeRecordComesBack)
+{
+    FillLogs(120);
+    Gfun::Ins().GetItemAtItemId(ItemWindCap, 12);
+    pd().gameSwitch[SwAllTakara] = SwitchOn;
+    pd().boukenKiroku[StaircaseOfLight].getTakara[10].fGet = true;
+    pd().TalkWait = TalkWaitFast;
+    pd().EndTime = game.clock.now + 90min;
+    pd().kirokuPlayTimeSpan = 59min + 59s;
+    pd().strRirekiStartTime[LogEntryCount] = "2024/03/04 05:06:07";
+    Gfun::Ins().SaveGameData();
+    const Pd saved = pd();
+
+    RestartWithoutSaving();
+    EXPECT_TRUE(pd().ToString() == saved.ToString());
+    EXPECT_TRUE(pd().arrayBD == saved.arrayBD);
+    EXPECT_EQ(pd().strStartTime, "0001/01/01 00:00:00");
+    EXPECT_EQ(pd().StartTime, DateTime());
+    EXPECT_EQ(pd().EndTime.ToString(), saved.EndTime.ToString());
+    EXPECT_EQ(pd().rirekiStartTime[LogEntryCount].ToString(), "2024/03/04 05:06:07");
+    EXPECT_EQ(pd().kirokuPlayTimeSpan, 59min);
+}
+
+TEST_F(Saving, OtherToolsReadAndWriteTheFile)
+{
+    Gfun::Ins().SaveGameData();
+    const std::string json = Gunzip(Cryptor::Decrypt(ReadFile(game.SaveFile())));
+    EXPECT_TRUE("Pd " + json == pd().ToString());
+    EXPECT_TRUE(json.starts_with(R"({"useLanguage":"en","NowPhase":"StartPhase","gameSwitch":[0,0,)"));
+    EXPECT_TRUE(json.ends_with(R"(0,0],"isShowTrueEnding":false,"isShowMuzuiTrueEnding":false})"));
+    int rows = 0;
+    for (size_t at = 0; (at = json.find(R"({"dnum":)", at + 1)) != std::string::npos;)
+        ++rows;
+    EXPECT_EQ(rows, 21'000);
+
+    for (const int level : {0, 9}) {
+        StartFromFile(game, Cryptor::Encrypt(Gzip(R"({ "fleas": [1], "KelpoStatus": { "exp": 7 } })", level)));
+        EXPECT_EQ(pd().KelpoStatus.exp, 7);
+        EXPECT_EQ(pd().KelpoStatus.maxHP, 50);
+        EXPECT_EQ(pd().boukenKiroku[Cave].getTakara[7].itemId, ItemRaggedPuzzle);
+    }
+}
+
+TEST_F(Saving, EachFileOperationMayFail)
+{
+    std::set<int> outcomes;
+    bool hasFailed = true;
+    for (int number = 0; hasFailed; ++number) {
+        SCOPED_TRACE(number);
+        StartFromJson(game, R"({"nowBoukenKillNum":1})");
+        pd().nowBoukenKillNum = 2;
+        BreakFileOperation(number, [] { errno = ENOSPC; });
+        Gfun::Ins().SaveGameData();
+        game.Step();
+        hasFailed = number < calls;
+        EXPECT_EQ(game.Shows("could not be saved"), hasFailed);
+        EXPECT_EQ(std::exchange(game.log.errors, {}).size(), hasFailed ? 1u : 0u);
+        EXPECT_FALSE(exists(game.SaveFile().concat(".tmp")));
+
+        RestartWithoutSaving();
+        outcomes.insert(pd().nowBoukenKillNum);
+    }
+    EXPECT_EQ(outcomes, (std::set{1, 2}));
+}
+
+TEST_F(Saving, AKillAtAnyMomentLeavesTheOldGameOrTheNew)
+{
+    StartFromJson(game, R"({"nowBoukenKillNum":1})");
+    int status = 1;
+    for (int number = 0; status != 0; ++number) {
+        const int before = pd().nowBoukenKillNum++;
+        if (fork() == 0) {
+            BreakFileOperation(number, [] { raise(SIGKILL); });
+            Gfun::Ins().SaveGameData();
+            _exit(0);
+        }
+        wait(&status);
+        RestartWithoutSaving();
+        ASSERT_THAT(pd().nowBoukenKillNum, testing::AnyOf(before, before + 1)) << number;
+        ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
+    }
+    EXPECT_GT(pd().nowBoukenKillNum, 1);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST_F(Saving, AFailingDiskIsToldOnceAndPlayGoesOn)
+{
+    game.WaitForFade();
+    SaveFile::systemCalls.write = [](int, const void*, size_t) { return errno = ENOSPC, -1; };
+    Gfun::Ins().SaveGameData();
+    Gfun::Ins().SaveGameData();
+    game.Tap("SheetAction1");
+    game.Step();
+    EXPECT_TRUE(game.CanTap("StartButton"));
+    EXPECT_EQ(game.log.errors.size(), 2u);
+}
+
+TEST_F(Saving, DamagedFilesAreSetAside)
+{
+    pd().KelpoStatus.exp = 7;
+    Gfun::Ins().SaveGameData();
+    const std::string good = ReadFile(game.SaveFile());
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 4;
+    const std::string bomb = Compressor::Compress([blanks = std::string(1 << 20, ' ')](const ByteSink& sink) {
+        sink("{}");
+        for (size_t size = 0; size <= Compressor::MaxInflatedBytes; size += blanks.size())
+            sink(blanks);
+    });
+
+    const std::pair<const char*, std::string> files[] = {
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() / 32 * 16)},
+        {"flipped", flipped},
+        {"another key", Cryptor::Encrypt(Cryptor::Decrypt(good), "another key", "KelpoQuestSaveIV")},
+        {"no gzip", Cryptor::Encrypt("{}")},
+        {"inflates without end", Cryptor::Encrypt(bomb)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        ExpectSetAside(bytes);
+    }
+}
+
+TEST_F(Saving, RecordsThatWouldBeIndexedOutOfRangeAreSetAside)
+{
+    const std::function<void(Pd&)> faults[] = {
+        [](Pd& pd) { pd.arrayBD[20].boukenData.pop_back(); },
+        [](Pd& pd) { pd.arrayID[SidDougu].haveItemData.clear(); },
+        [](Pd& pd) { pd.boukenKiroku[Lighthouse].getTakara.pop_back(); },
+        [](Pd& pd) { pd.haveItemNum[SidAtama] = MaxItemRows + 1; },
+        [](Pd& pd) { pd.arrayID[SidNone].haveItemData[32].id = MaxItemId + 1; },
+        [](Pd& pd) { pd.soubiItemData[SlotMaeashi].sid = SidNoItem; },
+        [](Pd& pd) { pd.KelpoStatus.lv = 100; },
+        [](Pd& pd) { pd.SelectDanjonNumber = 11; },
+        [](Pd& pd) { pd.PrevMokuhyouKaisou[Cave] = 6; },
+        [](Pd& pd) { pd.nowBoukenGetItemId[1] = -1; },
+        [](Pd& pd) { pd.rirekiTurn[1] = MaxLogRows + 1; },
+        [](Pd& pd) { pd.arrayBD[3].boukenData[5].showOnSw = SwitchTableSize; },
+        [](Pd& pd) { pd.arrayBD[3].boukenData[5].soubiData.Dougu2.id = 255; },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault - faults);
+        pd().KelpoStatus.exp = 7;
+        fault(pd());
+        Gfun::Ins().SaveGameData();
+        ExpectSetAside(ReadFile(game.SaveFile()));
+    }
+    ExpectSetAside(EncodeSave(R"({"KelpoStatus":{"exp":7},"gameSwitch":[0,0,0]})"));
+}
+
+TEST_F(Saving, AFileThatCannotBeSetAsideStopsTheGameUntouched)
+{
+    SaveFile::systemCalls.rename = [](const char*, const char*) { return errno = EACCES, -1; };
+    StartFromFile(game, "not a save");
+    SaveFile::systemCalls = {};
+    EXPECT_FALSE(game.CanTap("StartButton"));
+    Gfun::Ins().SaveGameData();
+    game.Tap("SheetAction1");
+    EXPECT_EQ(game.Engine().ExitRequest(), EXIT_FAILURE);
+    game.Close();
+    EXPECT_EQ(ReadFile(game.SaveFile()), "not a save");
+}
+
+TEST_F(Saving, DatesInAnotherFormNeverFailTheLoad)
+{
+    StartFromJson(game, R"({"strEndTime":"06/01/24 08:30:00"})"); // the tests run in the "C" locale
+    EXPECT_EQ(pd().EndTime.ToString(), "2024/06/01 08:30:00");
+
+    StartFromJson(game, R"({"fBoukenchu":true,"strEndTime":"31. Dezember 2099","kirokuPlayTime":5})");
+    EXPECT_LT(pd().EndTime, game.clock.now);
+    EXPECT_EQ(pd().kirokuPlayTimeSpan, 5min);
+}
+
+TEST_F(Saving, TheStoreKeepsRecordsByKey)
+{
+    DataBank& bank = DataBank::Open();
+    Gdb::MyStatus status{.lv = 3};
+    EXPECT_FALSE(bank.Save("Status"));
+    EXPECT_FALSE(std::filesystem::exists(bank.SavePath()));
+    bank.Store("Status", status);
+    EXPECT_FALSE(bank.Load<Gdb::MyStatus>("Status"));
+    EXPECT_EQ(bank.Get<Gdb::MyStatus>("Status"), &status);
+    EXPECT_ANY_THROW(bank.Get<Gdb::ItemData>("Status"));
+
+    bank.SaveAll();
+    bank.Clear();
+    EXPECT_EQ(bank.Get<Gdb::MyStatus>("Status"), nullptr);
+    ASSERT_TRUE(bank.Load<Gdb::MyStatus>("Status"));
+    EXPECT_EQ(*bank.Get<Gdb::MyStatus>("Status"), status);
+    bank.Remove("Status");
+    EXPECT_TRUE(bank.IsEmpty());
+}
+
+} // namespace

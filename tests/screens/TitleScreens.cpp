@@ -1,0 +1,28 @@
+#include "core/Gfun.h"
+#include "home/Panel02Controller.h"
+#include "screens/Screens.h"
+#include "ui/Widgets.h"
+
+TEST_P(Screens, Title)
+{
+    Look("title");
+}
+
+TEST_P(Screens, Warnings)
+{
+    game.EnterHome();
+    Gfun& gfun = Gfun::Ins();
+
+    gfun.ShowWarning(gfun.localizeItemSetsumei(ItemIronAxe)); // as long as the longest refusal
+    Look("warning");
+    game.Tap("WarningOK");
+
+    gfun.ShowHardModeWarning(true);
+    Look("warning_hard_mode");
+    game.Tap("HardModeNo");
+
+    gfun.pd.SelectDanjonNumber = SeasideHideout;
+    Panel02Controller::Ins().Image_SelectDanjonIcon = &ui::Picture(game.Root(), "Emblem", {}, "icons/icon_50");
+    gfun.ShowWarningBoukenStart();
+    Look("warning_departure");
+}
