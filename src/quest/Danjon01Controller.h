@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The cave: the first dungeon, with the door to Chami's world
-// and the Rage Rat who holds her captive on the last floor.
+/// The cave: the first dungeon, with the door to Chami's world
+/// and the Rage Rat who holds her captive on the last floor.
 class Danjon01Controller : public engine::Single<Danjon01Controller>, public DanjonScript
 {
 public:

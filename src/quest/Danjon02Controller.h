@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The seaside hideout: flooded rooms that need the dive tool,
-// the altar of water and the orange gem.
+/// The seaside hideout: flooded rooms that need the dive tool,
+/// the altar of water and the orange gem.
 class Danjon02Controller : public engine::Single<Danjon02Controller>, public DanjonScript
 {
 public:

@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The castle with fog: without the head light the cat walks in circles
-// and never reaches the yellow gem.
+/// The castle with fog: without the head light the cat walks in circles
+/// and never reaches the yellow gem.
 class Danjon03Controller : public engine::Single<Danjon03Controller>, public DanjonScript
 {
 public:

@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The fortress of fire: two walls of flame that need the fire tool,
-// the altar of fire, the silver key and the green gem.
+/// The fortress of fire: two walls of flame that need the fire tool,
+/// the altar of fire, the silver key and the green gem.
 class Danjon04Controller : public engine::Single<Danjon04Controller>, public DanjonScript
 {
 public:

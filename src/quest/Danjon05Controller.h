@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The floating wind islands: each floor ends with a jump, and the gaps grow wider
-// on the way to the blue gem.
+/// The floating wind islands: each floor ends with a jump, and the gaps grow wider
+/// on the way to the blue gem.
 class Danjon05Controller : public engine::Single<Danjon05Controller>, public DanjonScript
 {
 public:

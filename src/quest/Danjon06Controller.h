@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The steel fort: a silver door, a golden door,
-// the gold key and the indigo gem.
+/// The steel fort: a silver door, a golden door,
+/// the gold key and the indigo gem.
 class Danjon06Controller : public engine::Single<Danjon06Controller>, public DanjonScript
 {
 public:

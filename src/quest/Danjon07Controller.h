@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// Dragon mountain: the steep road, the purple gem and,
-// once all the gems are gathered, the dragon on the summit.
+/// Dragon mountain: the steep road, the purple gem and,
+/// once all the gems are gathered, the dragon on the summit.
 class Danjon07Controller : public engine::Single<Danjon07Controller>, public DanjonScript
 {
 public:

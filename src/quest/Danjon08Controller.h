@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The lighthouse: the Rage Rat's return, and Devilne
-// at the altar where the Rainbow Jewel belongs.
+/// The lighthouse: the Rage Rat's return, and Devilne
+/// at the altar where the Rainbow Jewel belongs.
 class Danjon08Controller : public engine::Single<Danjon08Controller>, public DanjonScript
 {
 public:

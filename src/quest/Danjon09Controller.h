@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The road of darkness: chests that only the head light finds,
-// and Devilne at the far end.
+/// The road of darkness: chests that only the head light finds,
+/// and Devilne at the far end.
 class Danjon09Controller : public engine::Single<Danjon09Controller>, public DanjonScript
 {
 public:

@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "quest/DanjonScript.h"
 
-// The staircase of light: a spirit rat on every step, the gate that asks for the divine gear
-// and the last trial at the top.
+/// The staircase of light: a spirit rat on every step, the gate that asks for the divine gear
+/// and the last trial at the top.
 class Danjon10Controller : public engine::Single<Danjon10Controller>, public DanjonScript
 {
 public:

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/GameCodes.h"
+#include "core/Languages.h"
+#include "engine/Component.h"
+#include "quest/LogCodes.h"
+
 #include <array>
 #include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "core/GameCodes.h"
-#include "core/Languages.h"
-#include "engine/Component.h"
-#include "quest/LogCodes.h"
-
-// The quest engine: everything that can happen to the cat in a dungeon, told as records of the newest log entry.
-// It works on the quest's copies of his status and equipment; the dungeon scripts decide what happens when.
+/// The quest engine: everything that can happen to the cat in a dungeon, told as records of the newest log entry.
+/// It works on the quest's copies of his status and equipment; the dungeon scripts decide what happens when.
 class DanjonEventController : public engine::Single<DanjonEventController>
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the ten dungeons share: the loop that walks a whole quest floor by floor and slot by slot.
-// Each dungeon only says what happens in a slot.
+/// What the ten dungeons share: the loop that walks a whole quest floor by floor and slot by slot.
+/// Each dungeon only says what happens in a slot.
 class DanjonScript
 {
 public:

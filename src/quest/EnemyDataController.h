@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-
 #include "core/Gdb.h"
 #include "engine/Component.h"
 
-// The enemy table: the strength and the four names of every rat, by enemy id.
-// Built when the component is created; a battle works on a copy of its row.
+#include <array>
+
+/// The enemy table: the strength and the four names of every rat, by enemy id.
+/// Built when the component is created; a battle works on a copy of its row.
 class EnemyDataController : public engine::Single<EnemyDataController>
 {
 public:

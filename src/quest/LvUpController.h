@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-
 #include "core/Gdb.h"
 #include "engine/Component.h"
 
-// The level table: how much experience ends each level and what the cat gains on leaving it.
-// Built when the component is created and never changed afterwards.
+#include <array>
+
+/// The level table: how much experience ends each level and what the cat gains on leaving it.
+/// Built when the component is created and never changed afterwards.
 class LvUpController : public engine::Single<LvUpController>
 {
 public:

@@ -1,5 +1,7 @@
 #include "quest/QuestFixture.h"
+#include "ui/Widgets.h"
 
+#include <map>
 #include <sstream>
 
 using namespace quest;
@@ -36,6 +38,17 @@ protected:
             events.GameSwOn(SwChami);
         DanjonRecords().boukenNum = between(0, 30);
         pd.kirokuTonutoHighScore = between(0, 2000000);
+    }
+
+    /// A whole quest; the seed also picks the language, and now and then a lower target floor.
+    void Depart(int danjon, int gameLevel, int seed)
+    {
+        Enter(danjon);
+        UseSeed(seed);
+        LocalizeController::Ins().LanguageID = seed % LanguageCount;
+        pd.GameLevel = gameLevel;
+        DrawCat(danjon);
+        Script(danjon).CreateBoukenData(seed % 5 == 0 ? 1 + seed / 5 % TopFloor(danjon) : TopFloor(danjon));
     }
 
     /// What is wrong with the newest log, if anything.
@@ -92,12 +105,7 @@ TEST_F(WholeQuestTest, EveryLogIsWellFormed)
         for (const int level : {LevelYasashii, LevelFutsuu, LevelMuzui}) {
             int clears = 0;
             for (int seed = 0; seed < 200; ++seed) {
-                Enter(danjon);
-                UseSeed(seed);
-                LocalizeController::Ins().LanguageID = seed % LanguageCount;
-                pd.GameLevel = level;
-                DrawCat(danjon);
-                Script(danjon).CreateBoukenData(seed % 5 == 0 ? 1 + seed / 5 % TopFloor(danjon) : TopFloor(danjon));
+                Depart(danjon, level, seed);
                 ASSERT_EQ(Flaw(danjon), "") << "dungeon " << danjon << ", level " << level << ", seed " << seed;
                 clears += events.isDanjonClaer ? 1 : 0;
                 collapses += pd.fBoukenDeadBack ? 1 : 0;
@@ -106,6 +114,28 @@ TEST_F(WholeQuestTest, EveryLogIsWellFormed)
         }
     }
     EXPECT_GT(collapses, 0);
+}
+
+TEST_F(WholeQuestTest, EveryMessageFitsALogRowInEveryLanguage)
+{
+    std::map<std::string, std::string> byWording; // one of all the messages that differ only in their numbers
+    for (int danjon = Cave; danjon <= DanjonCount; ++danjon) {
+        for (int seed = 0; seed < 1200; ++seed) {
+            Depart(danjon, LevelYasashii + seed % 3, seed);
+            for (const Gdb::BoukenData& row : Rows()) {
+                std::string wording = row.message;
+                std::erase_if(wording, [](char c) { return c >= '0' && c <= '9'; });
+                if (row.iconNum != IconNone || row.backColorNum != BackQuest) // not the endless lists of finds
+                    byWording.try_emplace(wording, row.message);
+            }
+        }
+    }
+
+    engine::Text& text = ui::Label(game.Root(), "Row", {0, 0, 800, 5 * 52}, {.size = 40, .minSize = 40});
+    for (const auto& [wording, message] : byWording) {
+        text.SetText(message);
+        EXPECT_FALSE(text.Overflows() || text.LacksGlyphs()) << message;
+    }
 }
 
 // A bar starts a floor or the way home, a dot is an ordinary event and a number the picture of a scripted rat.

@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The rows that sum up a battle.
+/// The rows that sum up a battle.
 namespace lines::battle {
 
 constexpr Text4 Appears = {

@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the castle with fog.
+/// The key events of the castle with fog.
 namespace lines::castle {
 
 constexpr Text4 LightFindsSomething = {

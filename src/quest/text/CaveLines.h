@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the cave.
+/// The key events of the cave.
 namespace lines::cave {
 
 constexpr Text4 DoorIsOpen = {

@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The dragon on the summit of dragon mountain.
+/// The dragon on the summit of dragon mountain.
 namespace lines::dragon {
 
 constexpr Text4 Arrives = {

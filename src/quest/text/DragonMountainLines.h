@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of dragon mountain, up to the summit.
+/// The key events of dragon mountain, up to the summit.
 namespace lines::mountain {
 
 constexpr Text4 StrayDragonRat = {

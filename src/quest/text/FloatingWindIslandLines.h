@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the floating wind islands.
+/// The key events of the floating wind islands.
 namespace lines::islands {
 
 constexpr Text4 IsletOutOfReach = {

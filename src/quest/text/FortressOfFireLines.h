@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the fortress of fire.
+/// The key events of the fortress of fire.
 namespace lines::fortress {
 
 constexpr Text4 FlamesTurnBack = {

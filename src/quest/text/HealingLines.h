@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// Snacks, rests and healing gear.
+/// Snacks, rests and healing gear.
 namespace lines::healing {
 
 constexpr Text4 Blessing = {

@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The frame of every quest: setting out, floors, levels and the way home.
+/// The frame of every quest: setting out, floors, levels and the way home.
 namespace lines::journey {
 
 constexpr Text4 Enters = {

@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the lighthouse.
+/// The key events of the lighthouse.
 namespace lines::lighthouse {
 
 constexpr Text4 RatOnTheStairs = {

@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the road of darkness.
+/// The key events of the road of darkness.
 namespace lines::darkness {
 
 constexpr Text4 LightFindsChests = {

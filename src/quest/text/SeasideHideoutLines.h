@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the seaside hideout.
+/// The key events of the seaside hideout.
 namespace lines::seaside {
 
 constexpr Text4 PuddlesTooDeep = {

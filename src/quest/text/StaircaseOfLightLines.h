@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the staircase of light.
+/// The key events of the staircase of light.
 namespace lines::staircase {
 
 constexpr Text4 RatFromRainbow = {

@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The key events of the steel fort.
+/// The key events of the steel fort.
 namespace lines::fort {
 
 constexpr Text4 SilverDoorLocked = {

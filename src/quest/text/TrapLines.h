@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// The traps of the ten dungeons.
+/// The traps of the ten dungeons.
 namespace lines::trap {
 
 constexpr Text4 Needle = {

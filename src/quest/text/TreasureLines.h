@@ -2,7 +2,7 @@
 
 #include "core/Text4.h"
 
-// Chests and lucky finds.
+/// Chests and lucky finds.
 namespace lines::treasure {
 
 constexpr Text4 ChestFound = {
