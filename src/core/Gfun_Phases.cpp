@@ -22,7 +22,8 @@ enum class Towards { Black, Clear };
 engine::Routine FadeBlackPanel(Towards towards, float seconds)
 {
     const float steps = seconds / FadeStep;
-    for (int i = 1; i <= static_cast<int>(steps); ++i) {
+    const int loopNum = static_cast<int>(steps);
+    for (int i = 1; i <= loopNum; ++i) {
         co_await engine::WaitForSeconds(FadeStep);
         const float progress = i / steps;
         Gobj::Ins().panelBlack->SetAlpha(towards == Towards::Black ? progress : 1 - progress);
