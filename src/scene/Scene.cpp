@@ -11,6 +11,7 @@
 #include "home/LocalizeController.h"
 #include "home/MenuController.h"
 #include "home/Panel02Controller.h"
+#include "home/Panel03Controller.h"
 #include "home/Panel04Controller.h"
 #include "minigame/TonutoBoukenController.h"
 #include "quest/Danjon01Controller.h"
@@ -63,7 +64,7 @@ void AddControllers(engine::Node& root)
 
     AddQuestEngine(root);
 
-    Add<LocalizeController, MenuController, Panel02Controller, Panel04Controller>(root, "Home");
+    Add<LocalizeController, MenuController, Panel02Controller, Panel03Controller, Panel04Controller>(root, "Home");
 
     Add<TonuTalkController>(root, "House");
 
