@@ -6,6 +6,7 @@
 #include "core/save/SaveNotices.h"
 #include "debug/DebugController.h"
 #include "engine/Log.h"
+#include "home/GouseiController.h"
 
 #include <utility>
 
@@ -75,7 +76,11 @@ Gfun::Gfun() : bank(DataBank::Open()) {}
 
 void Gfun::SaveGameData()
 {
-    Save(pd);
+    // Items picked for a synthesis are missing from the record, but not from the last checkpoint.
+    if (GouseiController::Ins().HoldsItems())
+        SaveCheckpoint();
+    else
+        Save(pd);
 }
 
 engine::Routine Gfun::SaveGameDataSoon()

@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "home/GouseiController.h"
 #include "home/Panel02Controller.h"
 
 namespace {
@@ -39,7 +40,9 @@ void Gfun::ShowWarning(const std::string& message)
 void Gfun::HideWarning()
 {
     SeController::Ins().Se_Play(SeCancel);
-    HideAndRelease(Gobj::Ins().panelWarning);
+    Gobj::Ins().panelWarning->SetActive(false);
+    // The synthesis menu may hold items that are out of the record, so its lock outlasts its refusals.
+    Gdb::Ins().isEventing = GouseiController::Ins().isGouseiMode;
 }
 
 void Gfun::ShowHardModeWarning(bool se)

@@ -2,7 +2,6 @@
 
 #include "core/Gdb.h"
 #include "core/ItemCodes.h"
-#include "core/Text4.h"
 #include "engine/Component.h"
 
 #include <array>
@@ -85,11 +84,12 @@ public:
 private:
     void ShowPicks();
     void Delete_All();
-    bool OreJoinsDifferentItems() const;
+    static bool IsOre(int itemId);
+    bool CanBeSoubi2(const Gdb::ItemData& item) const;
     std::string Refusal() const;
     int CountPossibleSyntheses() const;
     Gdb::ItemData Strengthened() const;
-    void UseUpSpareGear() const;
+    bool ExchangeGearForResult() const;
     bool ResultFits() const;
     void Action_Gousei();
 

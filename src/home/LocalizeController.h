@@ -3,6 +3,7 @@
 #include "core/Text4.h"
 #include "engine/Component.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -45,6 +46,70 @@ public:
 
     // The home screen's titles and the house tab (labels/MainPanel_1.cpp)
     void Change_Language_MainPanel_1();
+    engine::Text* MainPanel_Top_Title = nullptr;
+    engine::Text* MainPanel_Bottom_Title = nullptr;
+    engine::Text* MainPanel_1_Title = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_1 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_2 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_3 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_4 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_5 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_6 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_7 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_8 = nullptr;
+    engine::Text* MainPanel_1_TonutoMenu_9 = nullptr;
+    engine::Text* MainPanel_1_Talk = nullptr;
+    engine::Text* MainPanel_1_Talk_YesNoMessage = nullptr;
+    engine::Text* MainPanel_1_Talk_Yes = nullptr;
+    engine::Text* MainPanel_1_Talk_No = nullptr;
+    engine::Text* MainPanel_1_Gousei_SubTitle = nullptr;
+    engine::Text* MainPanel_1_Gousei_Setsumei = nullptr;
+    engine::Text* MainPanel_1_Gousei_Item1 = nullptr;
+    engine::Text* MainPanel_1_Gousei_Kaijo1 = nullptr;
+    engine::Text* MainPanel_1_Gousei_Item2 = nullptr;
+    engine::Text* MainPanel_1_Gousei_Kaijo2 = nullptr;
+    engine::Text* MainPanel_1_Gousei_Item3 = nullptr;
+    engine::Text* MainPanel_1_Gousei_Kaijo3 = nullptr;
+    engine::Text* MainPanel_1_Gousei_OneButton = nullptr;
+    engine::Text* MainPanel_1_Gousei_AllButton = nullptr;
+    engine::Text* MainPanel_1_Gousei_CancelButton = nullptr;
+    engine::Text* MainPanel_1_Zairyo_Fix1 = nullptr;
+    engine::Text* MainPanel_1_Zairyo_Item_Name = nullptr;
+    engine::Text* MainPanel_1_Zairyo_Fix2 = nullptr;
+    engine::Text* MainPanel_1_Zairyo_Fix3 = nullptr;
+    engine::Text* MainPanel_1_Zairyo_Btn_Make = nullptr;
+    engine::Text* MainPanel_1_Zairyo_Btn_Close = nullptr;
+    std::array<engine::Text*, 10> MainPanel_1_Zairyo_Item{};
+    std::array<engine::Text*, 5> MainPanel_1_Zairyo_Zairyo{};
+    engine::Text* MainPanel_1_Kiroku_All_Title = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle1 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle2 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle3 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle4 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle5 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle6 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle7 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_All_Subtitle8 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_Dan_Title = nullptr;
+    engine::Text* MainPanel_1_Kiroku_Dan_Subtitle1 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_Dan_Subtitle2 = nullptr;
+    engine::Text* MainPanel_1_Kiroku_Dan_Subtitle3 = nullptr;
+    std::array<engine::Text*, 8> MainPanel_1_Kiroku_All_Cont{};
+    std::array<engine::Text*, 3> MainPanel_1_Kiroku_Dan_Cont{};
+    std::array<engine::Text*, 10> MainPanel_1_Kiroku_Dan_Takara{};
+    engine::Text* MainPanel_1_ItemList_Cate_1 = nullptr;
+    engine::Text* MainPanel_1_ItemList_Cate_2 = nullptr;
+    engine::Text* MainPanel_1_ItemList_Cate_3 = nullptr;
+    engine::Text* MainPanel_1_ItemList_Cate_4 = nullptr;
+    engine::Text* MainPanel_1_ItemList_Cate_5 = nullptr;
+    engine::Text* MainPanel_1_ItemList_Cate_6 = nullptr;
+    engine::Text* MainPanel_1_ItemList_Cate_7 = nullptr;
+    engine::Text* MainPanel_1_ItemText_Soubi1 = nullptr;
+    engine::Text* MainPanel_1_ItemText_Soubi2 = nullptr;
+    engine::Text* MainPanel_1_ItemList_Btn_Close = nullptr;
+    engine::Text* MainPanel_1_ItemList_Btn_GouseiSelect = nullptr;
+    engine::Text* MainPanel_1_ItemList_Btn_GouseiClose = nullptr;
+    std::array<engine::Text*, 32> MainPanel_1_ItemText{};
 
     // Quest tab (labels/MainPanel_2.cpp)
     void Change_Language_MainPanel_2();

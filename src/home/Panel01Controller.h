@@ -6,6 +6,7 @@
 #include "core/Text4.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "home/Recipes.h"
 
 #include <array>
 #include <string>
@@ -21,9 +22,10 @@ class Text;
 class Panel01Controller : public engine::Single<Panel01Controller>
 {
 public:
-    static constexpr int RecipeCount = 10;
-    static constexpr int MaxIngredients = 5;
-    static constexpr int ItemRowCount = 32; // rows 1 to MaxItemRows, and a hidden one at each end
+    static constexpr int RecipeCount = std::size(Recipes) - 1;
+    static constexpr int MaxIngredients = Recipe::MaxIngredients;
+    static constexpr int ItemRowCount = 32;    // rows 1 to MaxItemRows, and a hidden one at each end
+    static constexpr float HighlightDrop = 12; // from the picked recipe row to the pivot of its highlight
 
     // The values of nextStatus.
     static constexpr int LineTyping = 0;

@@ -14,6 +14,7 @@ public:
     void Update_BoukenchuPanel() {}
     void Update_BoukenBackPanel() {}
     void PressDanjonKetteiButton() {}
+    void OnClick_HayakuKaeru() {}
     void OnClickBoukenStartWarningYes() {}
     void OnClickBoukenStartWarningNo() {}
 

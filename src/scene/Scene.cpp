@@ -8,8 +8,10 @@
 #include "core/StartScript.h"
 #include "core/TalkTextGenerator.h"
 #include "debug/DebugController.h"
+#include "home/GouseiController.h"
 #include "home/LocalizeController.h"
 #include "home/MenuController.h"
+#include "home/Panel01Controller.h"
 #include "home/Panel02Controller.h"
 #include "home/Panel03Controller.h"
 #include "home/Panel04Controller.h"
@@ -66,7 +68,7 @@ void AddControllers(engine::Node& root)
 
     Add<LocalizeController, MenuController, Panel02Controller, Panel03Controller, Panel04Controller>(root, "Home");
 
-    Add<TonuTalkController>(root, "House");
+    Add<TonuTalkController, Panel01Controller, GouseiController>(root, "House");
 
     Add<ScenarioController, EndingController>(root, "Story");
 

@@ -1,6 +1,8 @@
 #include "core/Gfun.h"
 #include "core/Gobj.h"
+#include "home/GouseiController.h"
 #include "home/LocalizeController.h"
+#include "home/Panel01Controller.h"
 #include "home/Panel02Controller.h"
 #include "home/Panel04Controller.h"
 #include "scene/Panels.h"
@@ -77,10 +79,43 @@ void BuildDepartureQuestion(engine::Node& parent, Gobj& objects, LocalizeControl
         .OnClick(&Panel02Controller::OnClickBoukenStartWarningYes);
 }
 
+void BuildSynthesisQuestion(engine::Node& parent, GouseiController& gousei, LocalizeController& labels)
+{
+    const Warning panel(parent, "WarningGousei", 840, 128, theme::Body);
+    gousei.panelGouseiWarning = &panel.dialog.root;
+    panel.picture.sprite = "ui/category_materials";
+    panel.text.Owner().Place({Padding, 188, CardWidth - 2 * Padding, 132});
+    labels.Warning_Gousei = &panel.text;
+    engine::Node& well = ui::Card(panel.dialog.card, "Items", {Padding, 336, CardWidth - 2 * Padding, 300}).Owner();
+    gousei.textGouseiWarningItem = labels.Warning_Gousei_Item =
+        &ui::Label(well, "Lines", well.Area().Inset(theme::Margin, 12), {.size = 40, .lineHeight = 1.6f, .bold = true});
+    panel.Answer("GouseiNo", LeftAnswer)
+        .Label(labels.Warning_Gousei_No)
+        .OnClick(&GouseiController::OnClickGouseiWarningNo, true);
+    panel.Answer("GouseiYes", RightAnswer, theme::Primary)
+        .Label(labels.Warning_Gousei_Yes)
+        .OnClick(&GouseiController::OnClickGouseiWarningYes);
+}
+
+void BuildTitleQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
+{
+    const Warning panel(parent, "WarningGotoTitle", 600, 128, theme::Body);
+    objects.panelWarningGotoTitle = &panel.dialog.root;
+    labels.Warning_GotoTitle = &panel.text;
+    panel.Answer("GotoTitleNo", LeftAnswer)
+        .Label(labels.Warning_GotoTitle_No)
+        .OnClick(&Panel01Controller::Warning_GotoTitle_No);
+    panel.Answer("GotoTitleYes", RightAnswer, theme::Primary)
+        .Label(labels.Warning_GotoTitle_Yes)
+        .OnClick(&Panel01Controller::Warning_GotoTitle_Yes);
+}
+
 } // namespace
 
 void BuildWarningPanels(engine::Node& parent)
 {
+    BuildSynthesisQuestion(parent, GouseiController::Ins(), LocalizeController::Ins());
+    BuildTitleQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
     BuildHardModeQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
     BuildDepartureQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
     BuildMessage(parent, Gobj::Ins(), LocalizeController::Ins());

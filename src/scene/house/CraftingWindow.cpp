@@ -1,0 +1,90 @@
+// The materials menu: the recipes on the left, what the picked one takes on the right.
+#include "engine/VerticalLayout.h"
+#include "home/LocalizeController.h"
+#include "home/Panel01Controller.h"
+#include "scene/house/HouseWindows.h"
+#include "ui/Widgets.h"
+
+namespace scene {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using House = Panel01Controller;
+
+constexpr Rect Well{24, 24, 408, 1200};
+constexpr Rect Sheet{456, 24, 552, 1200};
+constexpr Rect Row{25, 0, 358, 108};
+constexpr float RowSpacing = 8;
+constexpr float IngredientHeight = 88;
+constexpr float FooterTop = 1248;
+
+void BuildRecipeList(Node& card, House& house, LocalizeController& labels)
+{
+    Node& well = ui::Box(card, "Well", Well, theme::Sand, theme::CornerRadius).Owner();
+    const Rect column = well.Area().Inset(0, theme::Margin);
+    Node& rows = well.AddChild("Recipes", column);
+    rows.Add<engine::VerticalLayout>(RowSpacing);
+    for (int recipe = 1; recipe <= House::RecipeCount; ++recipe) {
+        ui::Button row(rows, "Text_Item" + std::to_string(recipe), Row);
+        row.Label(house.textZairyoItemList[recipe], {.size = 38, .lineHeight = 1.1f, .bold = true});
+        row.OnClick([pressed = &row.Root()] { House::Ins().OnClickZairyoItemList(*pressed); });
+        house.goZairyoItemList[recipe] = &row.Root();
+        labels.MainPanel_1_Zairyo_Item[recipe - 1] = house.textZairyoItemList[recipe];
+    }
+
+    // The controller hangs the highlight by its left edge, a little below the middle of the picked row.
+    engine::Image& highlight =
+        ui::Box(well.AddChild("Highlights", column), "Highlight", Row, theme::Gold.WithAlpha(0.35f));
+    highlight.shape = {theme::CornerRadius, 2 * theme::OutlineWidth, theme::Treasure.lip};
+    highlight.Owner().pivot = {0, 0.5f - House::HighlightDrop / Row.height};
+    house.imageSelectZairyoList = &highlight;
+}
+
+void BuildRecipeSheet(Node& card, House& house, LocalizeController& labels)
+{
+    Node& sheet = ui::Card(card, "Recipe", Sheet).Owner();
+    constexpr engine::TextStyle Left{.size = 34, .align = engine::Align::Left};
+    constexpr engine::TextStyle Right{.size = 34, .align = engine::Align::Right};
+    house.textZairyouFix1 = labels.MainPanel_1_Zairyo_Fix1 =
+        &ui::Label(sheet, "ProductHeading", {24, 32, 504, 56}, theme::Caption, theme::FadedInk);
+    house.textZairyouItemName = labels.MainPanel_1_Zairyo_Item_Name =
+        &ui::Label(sheet, "Product", {24, 88, 504, 140}, theme::Heading, theme::Wood);
+    house.textZairyouFix2 = labels.MainPanel_1_Zairyo_Fix2 =
+        &ui::Label(sheet, "MaterialHeading", {32, 252, 200, 56}, Left, theme::FadedInk);
+    house.textZairyouFix3 = labels.MainPanel_1_Zairyo_Fix3 =
+        &ui::Label(sheet, "CountHeading", {240, 252, 280, 56}, Right, theme::FadedInk);
+
+    for (int k = 1; k <= House::MaxIngredients; ++k) {
+        const Rect box{32, 312 + (k - 1) * IngredientHeight, 488, IngredientHeight};
+        engine::Text& row =
+            ui::Label(sheet, "Ingredient" + std::to_string(k), box,
+                      {.size = 38, .lineHeight = 1.1f, .bold = true, .wraps = false, .align = engine::Align::Right});
+        ui::Box(row.Owner(), "Rule", {0, 0, box.width, 3}, theme::Sand);
+        house.textZairyou[k] = labels.MainPanel_1_Zairyo_Zairyo[k - 1] = &row;
+    }
+    ui::Picture(sheet, "Grandpa", {76, 784, 400, 400}, "sprites/tonuto_stand");
+}
+
+} // namespace
+
+void BuildCraftingWindow(Node& tab)
+{
+    House& house = House::Ins();
+    LocalizeController& labels = LocalizeController::Ins();
+    const ui::Dialog dialog = ui::Dialog::Centered(tab, "Crafting", FullWindow);
+    house.panelZairyoMain = &dialog.root;
+
+    BuildRecipeList(dialog.card, house, labels);
+    BuildRecipeSheet(dialog.card, house, labels);
+    ui::Button(dialog.card, "CloseCrafting", {Well.x, FooterTop, Well.width, theme::ButtonHeight})
+        .Label(labels.MainPanel_1_Zairyo_Btn_Close)
+        .OnClick(&House::OnClick_CloseZairyoWatasuMenu, true);
+    house.buttonZairyoMake =
+        &ui::Button(dialog.card, "Make", {Sheet.x, FooterTop, Sheet.width, theme::ButtonHeight}, theme::Primary)
+             .Label(labels.MainPanel_1_Zairyo_Btn_Make)
+             .OnClick(&House::OnClickDouguMake)
+             .Root();
+}
+
+} // namespace scene

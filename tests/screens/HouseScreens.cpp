@@ -1,0 +1,122 @@
+#include "core/Gfun.h"
+#include "engine/Text.h"
+#include "home/LocalizeController.h"
+#include "home/MenuController.h"
+#include "home/Panel01Controller.h"
+#include "screens/Screens.h"
+#include "talk/TonuTalkController.h"
+
+namespace {
+
+/// Late in the game: every recipe known, every item held, and large numbers in the records.
+void EnterFullHouse(Game& game)
+{
+    game.EnterHome();
+    Gfun& gfun = Gfun::Ins();
+    Pd& pd = gfun.pd;
+    for (const Recipe& recipe : Recipes)
+        pd.gameSwitch[recipe.gameSw] = SwitchOn;
+    pd.gameSwitch[SwChami] = pd.gameSwitch[SwKouseki] = pd.gameSwitch[SwAltar] = SwitchOn;
+    pd.fOpenDanjon.fill(true);
+    pd.tonutoQuestState = TonutoQuestOpen;
+    pd.kirokuPlayTimeSpan = std::chrono::minutes(74'125);
+    for (int id = 1; id <= MaxItemId; ++id)
+        for (int copy = 0; copy < 12 && !Gdb::Ins().itemName[LanguageEnglish][id].empty(); ++copy)
+            gfun.GetItemAtItemId(id, id % 10 == 3 ? 88 : 0);
+    for (int danjon = 1; danjon <= DanjonCount; ++danjon) {
+        Gdb::ArrayBoukenKiroku& records = pd.boukenKiroku[danjon];
+        records.boukenNum = 128;
+        records.killNezumiNum = records.getTakaraNum = 2345;
+        for (int slot = 1; slot <= TakaraSlotCount; slot += 2)
+            records.getTakara[slot].fGet = true;
+    }
+    MenuController::Ins().OnClickMenu01(true);
+    game.Step();
+}
+
+void ExpectTextsFit(Game& game)
+{
+    EXPECT_EQ(game.BadTexts(), std::vector<std::string>{});
+}
+
+} // namespace
+
+TEST_P(Screens, HouseTalks)
+{
+    EnterFullHouse(game);
+    Look("house");
+
+    Panel01Controller& house = Panel01Controller::Ins();
+    for (const auto& talk : TonuTalkController::Ins().localizeTonuTalk[LocalizeController::Ins().LanguageID])
+        for (const std::string_view line : talk) {
+            house.textTalk->SetText(line);
+            EXPECT_FALSE(house.textTalk->Overflows() || house.textTalk->LacksGlyphs()) << line;
+        }
+
+    house.OnClick_Monoomoi_Button();
+    game.Tap("TalkBox");
+    game.RunUntil([&] { return game.IsShown("Next"); });
+    Look("house_talk");
+    game.Tap("TalkBox");
+    game.RunUntil([&] { return game.IsShown("TalkQuestion"); });
+    Look("house_question");
+}
+
+TEST_P(Screens, HouseWindows)
+{
+    EnterFullHouse(game);
+    game.Tap("Belongings");
+    for (int sid = SidKichouhin; sid >= SidAtama; --sid) {
+        game.Tap("Category" + std::to_string(sid));
+        ExpectTextsFit(game);
+        for (int row = 1; row <= Gfun::Ins().pd.haveItemNum[sid]; ++row) {
+            Panel01Controller::Ins().OnClickItem(row);
+            EXPECT_FALSE(Panel01Controller::Ins().textTalk->Overflows()) << game.TextOf("TalkBox");
+        }
+    }
+    game.Tap("Category3");
+    game.Tap("Item3");
+    Look("house_belongings");
+    game.Tap("CloseItemList");
+
+    game.Tap("Materials");
+    for (int recipe = Panel01Controller::RecipeCount; recipe >= 1; --recipe) {
+        game.Tap("Text_Item" + std::to_string(recipe));
+        ExpectTextsFit(game);
+    }
+    game.Tap("Text_Item4");
+    Look("house_crafting");
+    game.Tap("CloseCrafting");
+
+    game.Tap("Records");
+    Look("house_records");
+    for (int danjon = DanjonCount; danjon >= 1; --danjon) {
+        game.Tap("Image_Danjon" + std::to_string(danjon));
+        ExpectTextsFit(game);
+    }
+    Look("house_records_dungeon");
+    game.Tap("CloseRecords");
+
+    game.Tap("ToTitle");
+    Look("house_to_title");
+}
+
+TEST_P(Screens, Synthesis)
+{
+    EnterFullHouse(game);
+    game.Tap("Synthesis");
+    for (const char* name : {"PickKouseki", "Item7", "PickerSelect", "PickSoubi1", "Category3"})
+        game.Tap(name);
+    game.ScrollTo("Item13");
+    game.Tap("Item13");
+    Look("house_synthesis_picker");
+    for (const char* name : {"PickerSelect", "PickSoubi2", "Item13", "PickerSelect"})
+        game.Tap(name);
+    Look("house_synthesis");
+    game.Tap("SynthesizeAll");
+    Look("house_synthesis_question");
+    game.Tap("GouseiYes");
+    while (Panel01Controller::Ins().isTalking && Panel01Controller::Ins().nowTonuTalkCnt < 3)
+        game.Tap("TalkBox");
+    Look("house_synthesis_result");
+}
