@@ -29,6 +29,7 @@ constexpr int SwDevilneMet = 17;
 constexpr int SwPieceOfWater = 18;
 constexpr int SwPieceOfFire = 19;
 constexpr int SwDragonSeen = 20;
+constexpr int SwWindIslandOpened = 21; // saved, but nothing reads it
 constexpr int SwKouseki = 201;
 constexpr int SwHeadLight = 202;
 constexpr int SwFireWall = 212;

@@ -16,6 +16,10 @@ class Text;
 class LocalizeController : public engine::Single<LocalizeController>
 {
 public:
+    /// A run of labels, by their numbers up to Last.
+    template <int Last>
+    using Numbered = std::array<engine::Text*, Last + 1>;
+
     int LanguageID = LanguageJapanese;
 
     /// Holders of the font for Japanese and English, and of the one for Vietnamese and Chinese.
@@ -37,12 +41,24 @@ public:
 
     // Story scenes (labels/ScenarioScene.cpp)
     void Change_Language_ScenarioScene();
+    engine::Text* ScenarioPanel_Scenario = nullptr;
 
     // Endings (labels/EndingScene.cpp)
     void Change_Language_EndingScene();
+    engine::Text* EndingPanel_StaffRoll = nullptr;
+    engine::Text* EndingPanel_StaffRollCenter = nullptr;
 
     // Rhythm game (labels/TonutoScene.cpp)
     void Change_Language_TonutoScene();
+    engine::Text* TonutoPanel_Top_Title = nullptr;
+    engine::Text* TonutoPanel_Bottom_Title = nullptr;
+    engine::Text* TonutoPanel_KitakuButton = nullptr;
+    engine::Text* TonutoPanel_KitakuMessage = nullptr;
+    engine::Text* TonutoPanel_BonusHeart = nullptr;
+    engine::Text* TonutoPanel_BonusTakara = nullptr;
+    engine::Text* TonutoPanel_Result = nullptr;
+    engine::Text* TonutoPanel_ResultTime = nullptr;
+    engine::Text* TonutoPanel_Return = nullptr;
 
     // The home screen's titles and the house tab (labels/MainPanel_1.cpp)
     void Change_Language_MainPanel_1();
@@ -113,12 +129,73 @@ public:
 
     // Quest tab (labels/MainPanel_2.cpp)
     void Change_Language_MainPanel_2();
+    engine::Text* MainPanel_2_Title = nullptr;
+    engine::Text* MainPanel_2_SubTitle_1 = nullptr;
+    engine::Text* MainPanel_2_HP = nullptr;
+    engine::Text* MainPanel_2_ATK = nullptr;
+    engine::Text* MainPanel_2_DEF = nullptr;
+    engine::Text* MainPanel_2_SPD = nullptr;
+    engine::Text* MainPanel_2_JUMP = nullptr;
+    engine::Text* MainPanel_2_LUCK = nullptr;
+    engine::Text* MainPanel_2_Lv = nullptr;
+    engine::Text* MainPanel_2_Exp = nullptr;
+    engine::Text* MainPanel_2_Next = nullptr;
+    Numbered<6> MainPanel_2_Soubi{};
+    engine::Text* MainPanel_2_SubTitle_2 = nullptr;
+    engine::Text* MainPanel_2_Kettei_Ikisaki = nullptr;
+    engine::Text* MainPanel_2_Kettei_BoukenTime = nullptr;
+    engine::Text* MainPanel_2_DanjonSelectButton = nullptr;
+    engine::Text* MainPanel_2_BoukenGoButton = nullptr;
+    engine::Text* MainPanel_2_Setsumei = nullptr;
+    engine::Text* MainPanel_2_ItemSoubiButton = nullptr;
+    engine::Text* MainPanel_2_ItemCancelButton = nullptr;
+    Numbered<32> MainPanel_2_ItemText{};
+    engine::Text* MainPanel_2_SelDan_Title = nullptr;
+    engine::Text* MainPanel_2_SelDan_DanjonTitle = nullptr;
+    engine::Text* MainPanel_2_SelDan_DanjonCont = nullptr;
+    engine::Text* MainPanel_2_SelDan_MokuhyouTitle = nullptr;
+    engine::Text* MainPanel_2_SelDan_MokuhyouCont = nullptr;
+    engine::Text* MainPanel_2_SelDan_TimeTitle = nullptr;
+    engine::Text* MainPanel_2_SelDan_TimeCont = nullptr;
+    engine::Text* MainPanel_2_SelDan_Btn_Cancel = nullptr;
+    engine::Text* MainPanel_2_SelDan_Btn_Kettei = nullptr;
+    engine::Text* MainPanel_2_WelcomeHome = nullptr;
 
     // Log tab (labels/MainPanel_3.cpp)
     void Change_Language_MainPanel_3();
+    engine::Text* MainPanel_3_Title = nullptr;
+    engine::Text* MainPanel_3_DanjonName = nullptr;
+    engine::Text* MainPanel_3_HP = nullptr;
+    engine::Text* MainPanel_3_ATK = nullptr;
+    engine::Text* MainPanel_3_DEF = nullptr;
+    engine::Text* MainPanel_3_SPD = nullptr;
+    engine::Text* MainPanel_3_JUMP = nullptr;
+    engine::Text* MainPanel_3_LUCK = nullptr;
+    engine::Text* MainPanel_3_Lv = nullptr;
+    engine::Text* MainPanel_3_Exp = nullptr;
+    engine::Text* MainPanel_3_Next = nullptr;
+    engine::Text* MainPanel_3_Swipe = nullptr;
+    engine::Text* MainPanel_3_BoukenName = nullptr;
+    engine::Text* MainPanel_3_Equi = nullptr;
+    Numbered<6> MainPanel_3_Equi_Cont{};
+    engine::Text* MainPanel_3_PreviousFloor = nullptr;
+    engine::Text* MainPanel_3_NextFloor = nullptr;
+    engine::Text* MainPanel_3_Results = nullptr;
+    engine::Text* MainPanel_3_WelcomeHome = nullptr;
 
     // Settings tab (labels/MainPanel_4.cpp)
     void Change_Language_MainPanel_4();
+    engine::Text* MainPanel_4_Title = nullptr;
+    engine::Text* MainPanel_4_Kaiwa_Menu = nullptr;
+    Numbered<3> MainPanel_4_Kaiwa_Cont{};
+    engine::Text* MainPanel_4_BGM_Menu = nullptr;
+    engine::Text* MainPanel_4_BGM_Cont = nullptr;
+    engine::Text* MainPanel_4_SE_Menu = nullptr;
+    engine::Text* MainPanel_4_SE_Cont = nullptr;
+    engine::Text* MainPanel_4_Level_Menu = nullptr;
+    Numbered<3> MainPanel_4_Level_Cont{};
+    Numbered<3> MainPanel_4_Setsu_Cont{};
+    engine::Text* MainPanel_4_ShowEnding = nullptr;
 
     // Warnings and questions (labels/Warning.cpp)
     void Change_Language_Warning();

@@ -85,7 +85,7 @@ TEST(Warnings, TheDepartureQuestionShowsTheChosenDestination)
     Game game;
     Gfun::Ins().pd.SelectDanjonNumber = SeasideHideout;
     Gfun::Ins().pd.SelectMokuhyouKaisou = 4;
-    Panel02Controller::Ins().Image_SelectDanjonIcon = &ui::Picture(game.Root(), "Emblem", {}, "icons/icon_50");
+    Panel02Controller::Ins().Image_SelectDanjonIcon->sprite = "icons/icon_50";
     Gfun::Ins().ShowWarningBoukenStart();
     EXPECT_EQ(game.Texts("WarningBoukenStart/Message").at(0), "Seaside Hideout\nB4F\n\nAre you leaving on a quest?");
     EXPECT_EQ(Gobj::Ins().imageWarningBoukenStart->sprite, "icons/icon_50");

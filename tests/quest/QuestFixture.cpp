@@ -1,15 +1,6 @@
+#include "quest/Danjons.h"
 #include "quest/QuestFixture.h"
 
-#include "quest/Danjon01Controller.h"
-#include "quest/Danjon02Controller.h"
-#include "quest/Danjon03Controller.h"
-#include "quest/Danjon04Controller.h"
-#include "quest/Danjon05Controller.h"
-#include "quest/Danjon06Controller.h"
-#include "quest/Danjon07Controller.h"
-#include "quest/Danjon08Controller.h"
-#include "quest/Danjon09Controller.h"
-#include "quest/Danjon10Controller.h"
 
 using namespace quest;
 
@@ -123,11 +114,7 @@ void QuestTest::PrepareAtHome(int level, const std::vector<int>& items, int hose
 
 DanjonScript& QuestTest::Script(int danjon)
 {
-    const std::array<DanjonScript*, DanjonCount> scripts = {
-        &Danjon01Controller::Ins(), &Danjon02Controller::Ins(), &Danjon03Controller::Ins(), &Danjon04Controller::Ins(),
-        &Danjon05Controller::Ins(), &Danjon06Controller::Ins(), &Danjon07Controller::Ins(), &Danjon08Controller::Ins(),
-        &Danjon09Controller::Ins(), &Danjon10Controller::Ins()};
-    return *scripts[danjon - 1];
+    return ScriptOfDanjon(danjon);
 }
 
 std::span<const Gdb::BoukenData> QuestTest::Rows()

@@ -22,7 +22,7 @@ TEST_P(Screens, Warnings)
     game.Tap("HardModeNo");
 
     gfun.pd.SelectDanjonNumber = SeasideHideout;
-    Panel02Controller::Ins().Image_SelectDanjonIcon = &ui::Picture(game.Root(), "Emblem", {}, "icons/icon_50");
+    Panel02Controller::Ins().Image_SelectDanjonIcon->sprite = "icons/icon_50";
     gfun.ShowWarningBoukenStart();
     Look("warning_departure");
 }

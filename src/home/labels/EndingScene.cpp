@@ -1,3 +1,11 @@
 #include "home/LocalizeController.h"
 
-void LocalizeController::Change_Language_EndingScene() {}
+void LocalizeController::Change_Language_EndingScene()
+{
+    // clang-format off
+    Relabel({
+        {EndingPanel_StaffRoll},
+        {EndingPanel_StaffRollCenter},
+    });
+    // clang-format on
+}

@@ -1,3 +1,10 @@
 #include "home/LocalizeController.h"
 
-void LocalizeController::Change_Language_ScenarioScene() {}
+void LocalizeController::Change_Language_ScenarioScene()
+{
+    // clang-format off
+    Relabel({
+        {ScenarioPanel_Scenario},
+    });
+    // clang-format on
+}

@@ -1,0 +1,68 @@
+#include "scene/home/Home.h"
+
+namespace scene {
+namespace {
+
+constexpr float ItemRowHeight = 100;
+
+class ChoiceMark : public engine::Component
+{
+public:
+    ChoiceMark(engine::Image& mark, const engine::Image& icon) : mark(mark), icon(icon) {}
+
+    void Arrange() override { mark.enabled = icon.enabled && icon.GetColor().a >= TabChosenAlpha; }
+
+private:
+    engine::Image& mark;
+    const engine::Image& icon;
+};
+
+} // namespace
+
+engine::Text& TabTitle(engine::Node& tab)
+{
+    constexpr engine::TextStyle Style{.size = 54, .bold = true, .wraps = false, .align = engine::Align::Left};
+    return ui::Label(tab, "TabTitle", {36, -theme::TitleLine.height, 520, theme::TitleLine.height}, Style, theme::Panel);
+}
+
+engine::Text& CardHeading(engine::Node& card)
+{
+    constexpr engine::TextStyle Style{.size = 38, .bold = true, .wraps = false, .align = engine::Align::Left};
+    ui::Picture(card, "Paw", {24, 20, 44, 44}, "ui/paw");
+    return ui::Label(card, "Heading", {80, 12, card.size.x - 104, 60}, Style, theme::Wood);
+}
+
+engine::Node& Well(engine::Node& parent, const engine::Rect& box)
+{
+    return ui::Box(parent, "Well", box, theme::Sand.WithAlpha(0.6f), 20).Owner();
+}
+
+ui::Button FooterButton(engine::Node& card, std::string name, int place, int count, const theme::ButtonStyle& style)
+{
+    const float pitch = (card.size.x - theme::Margin) / count;
+    const float top = card.size.y - theme::Margin - theme::ButtonHeight;
+    return {card, std::move(name), {theme::Margin + place * pitch, top, pitch - theme::Margin, theme::ButtonHeight}, style};
+}
+
+ItemRow::ItemRow(engine::Node& list, std::string name, std::function<void()> onClick, engine::Color ink)
+{
+    constexpr engine::TextStyle Style{.size = 42, .lineHeight = 1.15f, .align = engine::Align::Left};
+    ui::Button button = ui::Button::Area(list, std::move(name), {0, 0, list.size.x, ItemRowHeight});
+    engine::Node& face = button.OnClick(std::move(onClick)).Face();
+    engine::Image& fill = ui::Box(face, "Fill", face.Area(), theme::Panel);
+    fill.shape = {20, 3, theme::Plain.lip};
+    button.Widget().onPressedChanged = [&fill](bool isPressed) { fill.SetColor(isPressed ? theme::Sand : theme::Panel); };
+
+    root = &button.Root();
+    highlight = &ui::Box(face, "Highlight", face.Area(), theme::Treasure.face);
+    highlight->shape = {20, theme::OutlineWidth, theme::Outline};
+    highlight->enabled = false;
+    text = &ui::Label(face, "Name", face.Area().Inset(theme::Margin, 4), Style, ink);
+}
+
+void MarkWhenChosen(engine::Image& mark, const engine::Image& icon)
+{
+    mark.Owner().Add<ChoiceMark>(mark, icon);
+}
+
+} // namespace scene

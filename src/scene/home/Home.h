@@ -1,0 +1,58 @@
+#pragma once
+
+#include "home/Panel02Controller.h"
+#include "ui/Widgets.h"
+
+/// The pieces of the home screen. A `tab` is as large as theme::TabArea; `windows` lies over the tabs and the tab bar.
+namespace scene {
+
+void BuildHouseTab(engine::Node& tab);
+void BuildCraftingWindow(engine::Node& windows);
+void BuildSynthesisWindow(engine::Node& windows);
+void BuildBelongingsWindow(engine::Node& windows);
+void BuildRecordsWindow(engine::Node& windows);
+
+void BuildQuestTab(engine::Node& tab);
+void BuildEquipmentWindow(engine::Node& windows);
+void BuildDestinationWindow(engine::Node& windows);
+
+void BuildLogTab(engine::Node& tab);
+void BuildSettingsTab(engine::Node& tab);
+
+/// What covers a tab while the cat is away.
+struct QuestOverlay
+{
+    engine::Node* running;
+    engine::Node* back; ///< The return panel, inside `running`.
+    engine::Image* kelpoBack;
+    engine::Image* chamiBack;
+    engine::Text* welcome;
+    Panel02Controller::Overlay parts;
+};
+
+QuestOverlay BuildQuestOverlay(engine::Node& tab, const engine::Rect& box, const std::function<void()>& onReturnTap);
+
+/// The tab's name, on the title line above it.
+engine::Text& TabTitle(engine::Node& tab);
+/// The small heading at the top of a card.
+engine::Text& CardHeading(engine::Node& card);
+/// A sunken area on a card, for values and lists.
+engine::Node& Well(engine::Node& parent, const engine::Rect& box);
+/// One of `count` buttons side by side along the bottom of a card, counted from 0.
+ui::Button FooterButton(engine::Node& card, std::string name, int place, int count,
+                        const theme::ButtonStyle& style = theme::Plain);
+
+/// A line of a list of items, added to the end of `list`.
+struct ItemRow
+{
+    ItemRow(engine::Node& list, std::string name, std::function<void()> onClick, engine::Color ink = theme::Ink);
+
+    engine::Node* root;
+    engine::Image* highlight;
+    engine::Text* text;
+};
+
+/// A ring of gold behind an icon, shown while the controller has the icon at its brightest.
+void MarkWhenChosen(engine::Image& mark, const engine::Image& icon);
+
+} // namespace scene
