@@ -48,10 +48,10 @@ void Panel03Controller::UpdateRirekiDisplay()
 
 void Panel03Controller::UpdateBoukenNashiRireki()
 {
-    for (engine::Text* text : {textKirokuName, textKirokuDanjonName, texKirokuLv, texKirokuExp, texKirokuLvUP,
-                               texKirokuHP, texKirokuATK, texKirokuDEF, texKirokuSPD, texKirokuJUMP, texKirokuLUCK,
-                               textAtamaSoubi, textKaradaSoubi, textMaeashiSoubi, textUshiroashiSoubi, textDougu1Soubi,
-                               textDougu2Soubi})
+    for (engine::Text* text :
+         {textKirokuName, textKirokuDanjonName, texKirokuLv, texKirokuExp, texKirokuLvUP, texKirokuHP, texKirokuATK,
+          texKirokuDEF, texKirokuSPD, texKirokuJUMP, texKirokuLUCK, textAtamaSoubi, textKaradaSoubi, textMaeashiSoubi,
+          textUshiroashiSoubi, textDougu1Soubi, textDougu2Soubi})
         text->SetText("");
 }
 

@@ -8,7 +8,6 @@ namespace scene {
 void BuildTitlePanel(engine::Node& parent);
 
 void BuildHomePanel(engine::Node& parent);
-void BuildHouseTab(engine::Node& parent);
 
 void BuildStoryPanel(engine::Node& parent);
 void BuildEndingPanel(engine::Node& parent);

@@ -22,8 +22,9 @@ engine::Sprite EmblemSprite(int danjonNumber)
 
 engine::Sprite CategorySprite(int sid)
 {
-    constexpr std::array Sprites = {"ui/slot_head", "ui/slot_body",          "ui/slot_front_legs",   "ui/slot_hind_legs",
-                                    "ui/slot_tool", "ui/category_materials", "ui/category_valuables"};
+    constexpr std::array Sprites = {"ui/slot_head",         "ui/slot_body", "ui/slot_front_legs",
+                                    "ui/slot_hind_legs",    "ui/slot_tool", "ui/category_materials",
+                                    "ui/category_valuables"};
     return Sprites.at(sid - 1);
 }
 

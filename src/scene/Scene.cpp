@@ -9,6 +9,7 @@
 #include "core/TalkTextGenerator.h"
 #include "debug/DebugController.h"
 #include "home/GouseiController.h"
+#include "home/InfiniteScroll.h"
 #include "home/LocalizeController.h"
 #include "home/MenuController.h"
 #include "home/Panel01Controller.h"
@@ -31,6 +32,7 @@
 #include "quest/LvUpController.h"
 #include "scene/Panels.h"
 #include "services/AdMobController.h"
+#include "services/NativeShareController.h"
 #include "story/EndingController.h"
 #include "story/ScenarioController.h"
 #include "talk/TonuTalkController.h"
@@ -66,7 +68,8 @@ void AddControllers(engine::Node& root)
 
     AddQuestEngine(root);
 
-    Add<LocalizeController, MenuController, Panel02Controller, Panel03Controller, Panel04Controller>(root, "Home");
+    Add<LocalizeController, MenuController, Panel02Controller, InfiniteScroll, Panel03Controller, Panel04Controller>(
+        root, "Home");
 
     Add<TonuTalkController, Panel01Controller, GouseiController>(root, "House");
 
@@ -74,7 +77,7 @@ void AddControllers(engine::Node& root)
 
     Add<TonutoBoukenController>(root, "Rhythm");
 
-    Add<AdMobController, DebugController>(root, "Services");
+    Add<AdMobController, NativeShareController, DebugController>(root, "Services");
 }
 
 // From the bottom to the top.
@@ -85,6 +88,7 @@ void BuildPanels(engine::Node& canvas)
     BuildStoryPanel(canvas);
     BuildEndingPanel(canvas);
     BuildRhythmPanel(canvas);
+    Gobj::Ins().panelDebug = &canvas.AddChild("Debug");
     BuildWarningPanels(canvas);
     BuildBlackPanel(canvas);
 }

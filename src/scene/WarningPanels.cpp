@@ -6,6 +6,7 @@
 #include "home/Panel02Controller.h"
 #include "home/Panel04Controller.h"
 #include "scene/Panels.h"
+#include "scene/Pictures.h"
 #include "ui/Widgets.h"
 
 namespace scene {
@@ -71,6 +72,9 @@ void BuildDepartureQuestion(engine::Node& parent, Gobj& objects, LocalizeControl
     objects.panelWarningBoukenStart = &panel.dialog.root;
     objects.imageWarningBoukenStart = &panel.picture;
     objects.textWarningBoukenStart = labels.Warning_BoukenStart = &panel.text;
+    ui::Picture(panel.dialog.card, "Kelpo", Standing({190, 312}, 288), "sprites/kelpo_stand");
+    Panel02Controller::Ins().imageChami =
+        &ui::Picture(panel.dialog.card, "Chami", Standing({746, 312}, 288), "sprites/chami_stand");
     panel.Answer("BoukenStartNo", LeftAnswer)
         .Label(labels.Warning_BoukenStart_No)
         .OnClick(&Panel02Controller::OnClickBoukenStartWarningNo);
@@ -110,11 +114,26 @@ void BuildTitleQuestion(engine::Node& parent, Gobj& objects, LocalizeController&
         .OnClick(&Panel01Controller::Warning_GotoTitle_Yes);
 }
 
+void BuildRewardQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
+{
+    const Warning panel(parent, "WarningReward", 720, 216, theme::Body);
+    objects.panelWarningShowReward = &panel.dialog.root;
+    panel.picture.sprite = "sprites/kelpo_cheer";
+    labels.Warning_Reward = &panel.text;
+    panel.Answer("RewardNo", LeftAnswer)
+        .Label(labels.Warning_Reward_No)
+        .OnClick(&Panel02Controller::OnClick_RewardWarningNo);
+    panel.Answer("RewardYes", RightAnswer, theme::Primary)
+        .Label(labels.Warning_Reward_Yes)
+        .OnClick(&Panel02Controller::OnClick_RewardWarningYes);
+}
+
 } // namespace
 
 void BuildWarningPanels(engine::Node& parent)
 {
     BuildSynthesisQuestion(parent, GouseiController::Ins(), LocalizeController::Ins());
+    BuildRewardQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
     BuildTitleQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
     BuildHardModeQuestion(parent, Gobj::Ins(), LocalizeController::Ins());
     BuildDepartureQuestion(parent, Gobj::Ins(), LocalizeController::Ins());

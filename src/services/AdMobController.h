@@ -7,4 +7,7 @@ class AdMobController : public engine::Single<AdMobController>
 {
 public:
     void BannerStart() {}
+    void ShowRewardAd() {}
+    void LoadRewardAd() {}
+    bool fNowDispReward = false;
 };

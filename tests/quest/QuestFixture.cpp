@@ -1,6 +1,5 @@
-#include "quest/Danjons.h"
 #include "quest/QuestFixture.h"
-
+#include "quest/Danjons.h"
 
 using namespace quest;
 

@@ -22,7 +22,8 @@ private:
 engine::Text& TabTitle(engine::Node& tab)
 {
     constexpr engine::TextStyle Style{.size = 54, .bold = true, .wraps = false, .align = engine::Align::Left};
-    return ui::Label(tab, "TabTitle", {36, -theme::TitleLine.height, 520, theme::TitleLine.height}, Style, theme::Panel);
+    return ui::Label(tab, "TabTitle", {36, -theme::TitleLine.height, 520, theme::TitleLine.height}, Style,
+                     theme::Panel);
 }
 
 engine::Text& CardHeading(engine::Node& card)
@@ -41,7 +42,8 @@ ui::Button FooterButton(engine::Node& card, std::string name, int place, int cou
 {
     const float pitch = (card.size.x - theme::Margin) / count;
     const float top = card.size.y - theme::Margin - theme::ButtonHeight;
-    return {card, std::move(name), {theme::Margin + place * pitch, top, pitch - theme::Margin, theme::ButtonHeight}, style};
+    return {
+        card, std::move(name), {theme::Margin + place * pitch, top, pitch - theme::Margin, theme::ButtonHeight}, style};
 }
 
 ItemRow::ItemRow(engine::Node& list, std::string name, std::function<void()> onClick, engine::Color ink)
@@ -51,7 +53,9 @@ ItemRow::ItemRow(engine::Node& list, std::string name, std::function<void()> onC
     engine::Node& face = button.OnClick(std::move(onClick)).Face();
     engine::Image& fill = ui::Box(face, "Fill", face.Area(), theme::Panel);
     fill.shape = {20, 3, theme::Plain.lip};
-    button.Widget().onPressedChanged = [&fill](bool isPressed) { fill.SetColor(isPressed ? theme::Sand : theme::Panel); };
+    button.Widget().onPressedChanged = [&fill](bool isPressed) {
+        fill.SetColor(isPressed ? theme::Sand : theme::Panel);
+    };
 
     root = &button.Root();
     highlight = &ui::Box(face, "Highlight", face.Area(), theme::Treasure.face);

@@ -7,10 +7,6 @@
 namespace scene {
 
 void BuildHouseTab(engine::Node& tab);
-void BuildCraftingWindow(engine::Node& windows);
-void BuildSynthesisWindow(engine::Node& windows);
-void BuildBelongingsWindow(engine::Node& windows);
-void BuildRecordsWindow(engine::Node& windows);
 
 void BuildQuestTab(engine::Node& tab);
 void BuildEquipmentWindow(engine::Node& windows);

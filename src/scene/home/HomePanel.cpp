@@ -12,7 +12,8 @@ void BuildTitleLine(engine::Node& panel)
 {
     // Seen until the banner has loaded.
     engine::Node& strip = ui::Box(panel, "BannerStrip", theme::BannerStrip, theme::Wooden.lip).Owner();
-    LocalizeController::Ins().MainPanel_Top_Title = &ui::Label(strip, "Name", strip.Area(), theme::Heading, theme::Gold);
+    LocalizeController::Ins().MainPanel_Top_Title =
+        &ui::Label(strip, "Name", strip.Area(), theme::Heading, theme::Gold);
 
     engine::Node& line = ui::Box(panel, "TitleLine", theme::TitleLine, theme::Wood).Owner();
     ui::Box(line, "Rule", {0, line.size.y - 6, line.size.x, 6}, theme::Outline);
@@ -35,7 +36,8 @@ engine::Image& BuildTabButton(engine::Node& bar, int tab, const char* name, cons
     engine::Node& face = button.OnClick(std::move(onClick)).Face();
     ui::Card(face, "Tile", face.Area().Inset(12, 14), theme::Plain.lip);
     engine::Image& mark = ui::Card(face, "Chosen", face.Area().Inset(12, 14), theme::Panel);
-    engine::Image& icon = ui::Picture(face, "Icon", face.Area().Inset((width - 136) / 2, (face.size.y - 136) / 2), sprite);
+    engine::Image& icon =
+        ui::Picture(face, "Icon", face.Area().Inset((width - 136) / 2, (face.size.y - 136) / 2), sprite);
     MarkWhenChosen(mark, icon);
     return icon;
 }
@@ -46,7 +48,8 @@ void BuildTabBar(engine::Node& panel, Gobj& objects)
     ui::Box(bar, "Rule", {0, 0, bar.size.x, 6}, theme::Outline);
     MenuController* menu = &MenuController::Ins();
     objects.panelMenu = &bar;
-    objects.imagePanel01 = &BuildTabButton(bar, TabHouse, "HouseTab", "ui/tab_house", [=] { menu->OnClickMenu01(false); });
+    objects.imagePanel01 =
+        &BuildTabButton(bar, TabHouse, "HouseTab", "ui/tab_house", [=] { menu->OnClickMenu01(false); });
     objects.imagePanel02 = &BuildTabButton(bar, TabQuest, "QuestTab", "ui/tab_quest", [=] { menu->OnClickMenu02(); });
     objects.imagePanel03 = &BuildTabButton(bar, TabLog, "LogTab", "ui/tab_log", [=] { menu->OnClickMenu03(); });
     objects.imagePanel04 =
@@ -80,10 +83,6 @@ void BuildHomePanel(engine::Node& parent)
     BuildTabBar(panel, objects);
 
     engine::Node& windows = panel.AddChild("Windows", theme::BelowBanner);
-    BuildCraftingWindow(windows);
-    BuildSynthesisWindow(windows);
-    BuildBelongingsWindow(windows);
-    BuildRecordsWindow(windows);
     BuildEquipmentWindow(windows);
     BuildDestinationWindow(windows);
 }

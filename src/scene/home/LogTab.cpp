@@ -99,7 +99,8 @@ void BuildEquipment(engine::Node& tab, Log& log, LocalizeController& labels)
 void BuildButtons(engine::Node& tab, LocalizeController& labels)
 {
     constexpr engine::TextStyle Style{.size = 38, .bold = true, .wraps = false};
-    const auto button = [&](const char* name, int place, const char* sprite, engine::Text*& label, void (Log::*onClick)()) {
+    const auto button = [&](const char* name, int place, const char* sprite, engine::Text*& label,
+                            void (Log::*onClick)()) {
         ui::Button made(tab, name, {12.0f + place * 267, 1318, 255, 108});
         ui::Picture(made.Face(), "Symbol", {16, 21, 56, 56}, sprite, place < 3 ? theme::Wood : engine::White);
         label = &ui::Label(made.OnClick(onClick).Face(), "Label", {76, 0, 168, 98}, Style, theme::Outline);

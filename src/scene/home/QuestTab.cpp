@@ -48,7 +48,8 @@ void BuildDestination(engine::Node& card, Quest& quest, LocalizeController& labe
     quest.Image_SelectDanjonIcon = &ui::Picture(card, "Emblem", {24, 84, 180, 180}, "ui/all_dungeons");
     engine::Node& well = Well(card, {228, 84, 780, 180});
     constexpr engine::TextStyle Place{.size = 42, .lineHeight = 1.15f, .bold = true, .align = engine::Align::Left};
-    quest.Text_Kettei_Ikisaki = labels.MainPanel_2_Kettei_Ikisaki = &ui::Label(well, "Place", {24, 10, 732, 100}, Place);
+    quest.Text_Kettei_Ikisaki = labels.MainPanel_2_Kettei_Ikisaki =
+        &ui::Label(well, "Place", {24, 10, 732, 100}, Place);
     quest.Text_Kettei_BoukenTime = labels.MainPanel_2_Kettei_BoukenTime =
         &ui::Label(well, "Time", {24, 110, 732, 56}, theme::BodyLeft);
 

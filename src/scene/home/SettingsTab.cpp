@@ -103,7 +103,8 @@ void BuildReplays(engine::Node& area, Settings& settings, LocalizeController& la
     engine::Node& card = ui::Card(area, "Card", area.Area()).Owner();
     settings.goTextSubMenu5 = &card;
     labels.MainPanel_4_ShowEnding = &CardHeading(card);
-    settings.goReplayNormalEnding = &AddReplay(area, 1, NormalEndPicture, &EndingController::Replay_Normal_Ending).Root();
+    settings.goReplayNormalEnding =
+        &AddReplay(area, 1, NormalEndPicture, &EndingController::Replay_Normal_Ending).Root();
     settings.goReplayTrueEnding = &AddReplay(area, 2, TrueEndPicture, &EndingController::Replay_True_Ending).Root();
     const ui::Button hard = AddReplay(area, 3, MuzuiEndPicture, &EndingController::Replay_MuzuiTrue_Ending);
     settings.goReplayMuzuiTrueEnding1 = &hard.Root();

@@ -1,10 +1,9 @@
 // The house tab: Grandpa's room, the menu beside him and the talk box below.
-#include "core/Gobj.h"
 #include "engine/VerticalLayout.h"
 #include "home/GouseiController.h"
 #include "home/LocalizeController.h"
 #include "home/Panel01Controller.h"
-#include "scene/Panels.h"
+#include "scene/home/Home.h"
 #include "scene/house/HouseWindows.h"
 #include "ui/Widgets.h"
 
@@ -99,13 +98,12 @@ void BuildQuestion(Node& tab, House& house, LocalizeController& labels)
 
 } // namespace
 
-void BuildHouseTab(Node& parent)
+void BuildHouseTab(Node& tab)
 {
-    Node& tab = parent.AddChild("Panel01", theme::TabArea);
-    Gobj::Ins().Panel01 = &tab;
     House& house = House::Ins();
     LocalizeController& labels = LocalizeController::Ins();
 
+    labels.MainPanel_1_Title = &TabTitle(tab);
     BuildRoom(tab, house);
     BuildMenu(tab, house, labels);
     BuildBelongingsWindow(tab); // under the talk box, which describes its items

@@ -1,0 +1,7 @@
+#pragma once
+
+class LocalPushController
+{
+public:
+    static void SettingPush() {}
+};
