@@ -10,7 +10,7 @@ TEST_F(House, TheFirstTalkGivesThePowderAtItsEndAndALostOneIsReplaced)
 {
     pd().gameSwitch[SwRageRat] = SwitchPending;
     game.Tap("Speak");
-    game.Tap("Belongings");
+    house().OnClick_MochimonoKakuninMenu();
     EXPECT_FALSE(game.IsShown("ItemList"));
     EXPECT_EQ(Held(ItemSleepPowder), 0);
 
@@ -110,7 +110,7 @@ TEST_F(House, ThePuzzleMayBeDeclinedAndBreaksMoreEasilyWithEachPlay)
     SendCatAway();
     game.Tap("Speak");
     HearOut();
-    Tap({"TalkNo"});
+    game.Tap("TalkNo");
     EXPECT_THAT(HearOut(), ElementsAre(HasSubstr("let's stop")));
     EXPECT_FALSE(pd().isOnboroPuzzlePlay);
 
@@ -129,9 +129,10 @@ TEST_F(House, ThePuzzleMayBeDeclinedAndBreaksMoreEasilyWithEachPlay)
     EXPECT_EQ(Held(ItemRaggedPuzzle), 0);
     EXPECT_EQ(pd().onboroPlayCount, 0);
 
-    // The cat is back by now, and the button is still in the menu.
-    game.Step();
-    game.Tap("Puzzle");
+    // With the cat back, the button's remark must not start over the talk.
+    pd().fBoukenchu = false;
+    pd().fBoukenBack = true;
+    house().OnClick_Puzzle_Button();
     EXPECT_EQ(HearOut().size(), 4u);
 }
 

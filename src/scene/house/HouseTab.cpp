@@ -18,14 +18,19 @@ constexpr Rect RoomPicture{0, 0, 1080, 960};
 constexpr Rect Menu{696, 16, 360, 963};
 constexpr float MenuButtonHeight = 100;
 constexpr float MenuSpacing = 7;
-constexpr float MenuOpacityInTalk = 0.35f;
 constexpr Rect TalkBox{24, 1008, 1032, 408};
 
-/// Fades the menu while a talk has the lock, so that its buttons do not look as if they worked.
-class FadesInTalk : public engine::Component
+/// Shows a child of its object only while a condition holds.
+class ShownWhile : public engine::Component
 {
 public:
-    void Arrange() override { Owner().opacity = House::Ins().isTalking ? MenuOpacityInTalk : 1; }
+    ShownWhile(Node& child, bool (*condition)()) : child(child), condition(condition) {}
+
+    void Arrange() override { child.SetActive(condition()); }
+
+private:
+    Node& child;
+    bool (*condition)();
 };
 
 void BuildRoom(Node& tab, House& house)
@@ -45,7 +50,7 @@ void BuildMenu(Node& tab, House& house, LocalizeController& labels)
     Node& menu = tab.AddChild("TonutoMenu");
     menu.pivot = {0.5f, 1}; // it grows downwards with its buttons
     menu.Place(Menu).Add<engine::VerticalLayout>(MenuSpacing);
-    menu.Add<FadesInTalk>();
+    tab.Add<ShownWhile>(menu, [] { return !House::Ins().isTalking; }); // a talk has the room to itself
     house.panelTonutoMenu = &menu;
 
     const auto add = [&](const char* name, engine::Text*& label, const theme::ButtonStyle& style, auto handler) {
@@ -75,7 +80,8 @@ void BuildTalkBox(Node& tab, House& house, LocalizeController& labels)
     const ui::Button box = ui::Button::Area(tab, "TalkBox", TalkBox).OnClick(&House::TalkSkip);
     GouseiController::Ins().panelTalk = &box.Root();
     Node& card = ui::Card(box.Face(), "Card", box.Face().Area()).Owner();
-    ui::Picture(card, "Paw", {396, 84, 240, 240}, "ui/paw", engine::White.WithAlpha(0.07f));
+    Node& paw = ui::Picture(card, "Paw", {396, 84, 240, 240}, "ui/paw", engine::White.WithAlpha(0.12f)).Owner();
+    card.Add<ShownWhile>(paw, [] { return House::Ins().textTalk->GetText().empty(); });
     house.textTalk = labels.MainPanel_1_Talk = &ui::Label(card, "Talk", {44, 32, 944, 312}, theme::Prose);
     house.textNext = &ui::Picture(card, "Next", {948, 336, 56, 56}, "ui/next", theme::Brick).Owner();
     house.textNext->SetActive(false);
