@@ -93,13 +93,14 @@ TEST_F(House, ChamisHintsFollowTheStageOfTheGame)
     }
 }
 
-TEST_F(House, TheNapRunsFromOneTalkThroughTheDarkToTheNext)
+TEST_F(House, TheNapEndsTheQuest)
 {
     SendCatAway();
     game.Tap("Speak");
     EXPECT_THAT(HearOut().back(), HasSubstr("forty winks"));
     game.RunUntil([] { return house().nowTonuTalkNum == TalkOhiruneEnd; });
     HearOut();
+    EXPECT_EQ(pd().QuestState(), QuestBack);
     EXPECT_FALSE(IsLocked());
 }
 
@@ -130,8 +131,7 @@ TEST_F(House, ThePuzzleMayBeDeclinedAndBreaksMoreEasilyWithEachPlay)
     EXPECT_EQ(pd().onboroPlayCount, 0);
 
     // With the cat back, the button's remark must not start over the talk.
-    pd().fBoukenchu = false;
-    pd().fBoukenBack = true;
+    game.RunUntil([] { return pd().fBoukenBack; });
     house().OnClick_Puzzle_Button();
     EXPECT_EQ(HearOut().size(), 4u);
 }

@@ -54,12 +54,12 @@ Node& AddPage(Node& card, const char* name, engine::Text*& title)
 }
 
 /// Adds a title and its value on the given line of a page, and returns the value.
-engine::Text* AddRow(Node& page, int line, engine::Text*& title)
+engine::Text* AddRow(Node& page, int line, engine::Text*& title, float titleWidth = 520)
 {
     const float top = TitleHeight + 12 + line * RowHeight;
-    title = &ui::Label(page, "Subtitle", {48, top, 420, RowHeight},
+    title = &ui::Label(page, "Subtitle", {48, top, titleWidth, RowHeight},
                        {.size = 40, .lineHeight = 1.15f, .align = engine::Align::Left}, theme::FadedInk);
-    return &ui::Label(page, "Value", {468, top, 468, RowHeight},
+    return &ui::Label(page, "Value", {48 + titleWidth, top, Page.width - 96 - titleWidth, RowHeight},
                       {.size = 44, .lineHeight = 1.15f, .bold = true, .align = engine::Align::Right});
 }
 
@@ -71,7 +71,7 @@ void BuildOverallPage(Node& card, House& house, LocalizeController& labels)
         house.Text_Kiroku_All_1 = AddRow(page, 0, labels.MainPanel_1_Kiroku_All_Subtitle1),
         house.Text_Kiroku_All_2 = AddRow(page, 1, labels.MainPanel_1_Kiroku_All_Subtitle2),
         house.Text_Kiroku_All_3 = AddRow(page, 2, labels.MainPanel_1_Kiroku_All_Subtitle3),
-        house.Text_Kiroku_All_4 = AddRow(page, 3, labels.MainPanel_1_Kiroku_All_Subtitle4),
+        house.Text_Kiroku_All_4 = AddRow(page, 3, labels.MainPanel_1_Kiroku_All_Subtitle4, 220), // room for the rate
         house.Text_Kiroku_All_5 = AddRow(page, 4, labels.MainPanel_1_Kiroku_All_Subtitle5),
         house.Text_Kiroku_All_6 = AddRow(page, 5, labels.MainPanel_1_Kiroku_All_Subtitle6),
         // The seventh row is always empty, so it gets no line of its own.
