@@ -1,14 +1,248 @@
 #include "core/Gobj.h"
+#include "engine/Slider.h"
+#include "home/LocalizeController.h"
+#include "minigame/NormalNezumi_Animator.h"
+#include "minigame/TapInput.h"
+#include "minigame/TonutoBoukenController.h"
+#include "minigame/TonutoGame_enemyController.h"
 #include "scene/Panels.h"
 #include "ui/Widgets.h"
 
 namespace scene {
+namespace {
 
-void BuildRhythmPanel(engine::Node& parent)
+using engine::Node;
+using engine::Rect;
+using engine::TextStyle;
+using Rhythm = TonutoBoukenController;
+
+constexpr PerLane<char> LaneKeys = {0, 'D', 'F', 'J', 'K'};
+constexpr float LaneWidth = 240;
+constexpr float TargetLineY = 1360;
+constexpr float RatSize = 180;
+constexpr int RatFrames = 4;
+constexpr float RatFramesPerSecond = 10;
+
+constexpr TextStyle HudText{.size = 42, .bold = true, .wraps = false, .align = engine::Align::Left};
+constexpr TextStyle BannerText{.size = 48, .lineHeight = 1.15f, .bold = true, .wraps = false};
+constexpr TextStyle KeyText{.size = 72, .bold = true};
+constexpr TextStyle WordText = theme::Outlined({.size = 46, .bold = true, .wraps = false});
+constexpr TextStyle CenterText = theme::Outlined({.size = 56, .lineHeight = 1.15f, .bold = true});
+constexpr TextStyle EndText = theme::Outlined({.size = 124, .minSize = 80, .bold = true, .wraps = false});
+
+/// A box of that size around the lane's middle at height `y`.
+Rect InLane(int lane, float y, float width, float height)
 {
-    engine::Node& panel = ui::Backdrop(parent, "TonutoPhase", engine::Canvas, theme::Paper).Owner();
+    return {engine::Canvas.Center().x + laneX[lane] - width / 2, y - height / 2, width, height};
+}
+
+/// An empty object as large as the canvas, `down` below it.
+Node& Layer(Node& parent, std::string name, float down = 0)
+{
+    return parent.AddChild(std::move(name), {0, down, engine::Canvas.width, engine::Canvas.height});
+}
+
+/// For what the game moves: its position counts from the middle of its parent.
+Node& FromMiddle(Node& node, float x = 0)
+{
+    node.anchor = {0.5f, 0.5f};
+    node.position = {x, 0};
+    return node;
+}
+
+Node& MakeRat(Node& parent)
+{
+    const std::vector<engine::Sprite> frames = engine::NumberedSprites("minigame/rat", RatFrames);
+    Node& rat = FromMiddle(ui::Picture(parent, "Rat", {0, 0, RatSize, RatSize}).Owner());
+    rat.tag = TonutoGame_enemyController::Tag;
+    rat.Add<engine::FrameAnimation>(std::vector{frames.front()}, RatFramesPerSecond);
+    rat.Add<NormalNezumi_Animator>(frames);
+    rat.Add<TonutoGame_enemyController>();
+    return rat;
+}
+
+/// Faint bands across the lanes show where a press is a miss, a hit and a perfect.
+void BuildTargetLine(Node& field)
+{
+    constexpr std::pair<float, engine::Color> Bands[] = {
+        {100, theme::Brick}, {20, theme::Gold}, {40, theme::Leaf}, {20, theme::Gold}, {20, theme::Brick}};
+    float top = TargetLineY - 140;
+    for (int bar = 1; const auto& [height, color] : Bands) {
+        Rhythm::Ins().srColorBar[bar++] = &ui::Box(field, "ColorBar", {0, top, engine::Canvas.width, height}, color);
+        top += height;
+    }
+    ui::Picture(field, "TargetLine", {0, TargetLineY - 60, 1080, 120}, "minigame/target_line");
+}
+
+void BuildGrandpa(Node& field)
+{
+    constexpr Rect Box{0, 1080, 1080, 420};
+    Rhythm& game = Rhythm::Ins();
+    game.goTonuto_Center = &ui::Picture(field, "RestingPose", Box, "minigame/tonuto_center").Owner();
+    for (int lane = 1; lane <= LaneCount; ++lane) {
+        const std::string number = std::to_string(lane);
+        game.goTonuto_Button[lane] =
+            &ui::Picture(field, "Pose" + number, Box, "minigame/tonuto_lane_" + number).Owner();
+    }
+}
+
+// The ground stays out of what a miss shakes, so that no gap opens at the screen's edge.
+void BuildField(Node& panel)
+{
+    Rhythm& game = Rhythm::Ins();
+    ui::Picture(panel, "Ground", engine::Canvas, "minigame/field");
+    Node& field = Layer(panel, "GameField");
+    game.rtGameField = &field;
+    BuildTargetLine(field);
+    BuildGrandpa(field);
+
+    // The rats come out from under the score card and keep out of the banner's strip.
+    constexpr float RatsTop = 260;
+    Node& view = Layer(field, "RatView", RatsTop);
+    view.clipsChildren = true;
+    game.gamePanel = &Layer(view, "GamePanel", -RatsTop);
+    game.nezumiTemplate = MakeRat;
+
+    game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 720, 700, 240}, CenterText, engine::White);
+    game.goShowComboPoint = &game.textShowComboPoint->Owner();
+
+    // The words rise just below the line, where they hide no rat that is still to be struck.
+    Node& words = Layer(field, "LaneWords", 750);
+    for (int lane = 1; lane <= LaneCount; ++lane) {
+        game.imageHitEffect[lane] =
+            &ui::Picture(field, "HitFlash", InLane(lane, TargetLineY, 300, 300), "minigame/hit_flash");
+        game.rtHitEffect[lane] = &game.imageHitEffect[lane]->Owner();
+        game.textButton_State[lane] = &ui::Label(words, "Word", {0, 0, LaneWidth, 72}, WordText, theme::Treasure.face);
+        FromMiddle(game.textButton_State[lane]->Owner(), laneX[lane]);
+    }
+}
+
+// The pressable area is wider than the picture, so that a hurried finger finds no gap between two lanes.
+void BuildLaneButton(Node& panel, int lane)
+{
+    const ui::Button button = ui::Button::Area(panel, LaneButtonNames[lane], InLane(lane, 1590, LaneWidth, 280), true);
+    button.Widget().key = LaneKeys[lane];
+    button.Widget().onPointerDown = [lane] { Rhythm::Ins().OnClick_TonutoButton(lane); };
+    Node& pad =
+        ui::Picture(button.Face(), "Pad", {20, 40, 200, 200}, "minigame/lane_button_" + std::to_string(lane)).Owner();
+    ui::Label(pad, "Key", {50, 53, 100, 100}, KeyText, theme::Outline).SetText(std::string(1, LaneKeys[lane]));
+    Rhythm::Ins().rectButton[lane] = &pad;
+}
+
+void BuildScoreCard(Node& panel)
+{
+    Rhythm& game = Rhythm::Ins();
+    Node& card = ui::Card(panel, "ScoreCard", {theme::Margin, 177, 1032, 156}).Owner();
+    game.textHiScore = &ui::Label(card, "HiScore", {32, 12, 470, 60}, HudText, theme::FadedInk);
+    game.textScore = &ui::Label(card, "Score", {530, 12, 470, 60}, HudText);
+    game.textCombo = &ui::Label(card, "Combo", {530, 80, 300, 60}, HudText);
+    ui::Picture(card, "Chest", {836, 76, 68, 68}, "icons/icon_01");
+    game.textTakara = &ui::Label(card, "Takara", {910, 80, 110, 60}, HudText);
+
+    constexpr float HeartSize = 56;
+    for (int heart = 1; heart <= Rhythm::MaxLife; ++heart)
+        game.imageLife[heart] = &ui::Picture(card, "Heart", {28 + (heart - 1) * HeartSize, 82, HeartSize, HeartSize});
+    // These two have no size: they only hold the hearts' pictures.
+    game.imageLife_Full = &ui::Picture(card, "FullHeart", {}, "minigame/heart_full");
+    game.imageLife_None = &ui::Picture(card, "EmptyHeart", {}, "minigame/heart_empty");
+}
+
+void BuildQuestBar(Node& panel)
+{
+    Rhythm& game = Rhythm::Ins();
+    LocalizeController& labels = LocalizeController::Ins();
+    Node& track = ui::Card(panel, "QuestTrack", {300, 1772, 480, 40}).Owner();
+    Node& bar = track.AddChild("QuestBar", track.Area().Inset(8, 8));
+    game.kelpoRunSlider = &bar.Add<engine::Slider>();
+    game.kelpoRunSlider->fill = &ui::Box(bar, "Fill", bar.Area(), theme::Leaf, bar.size.y / 2).Owner();
+    Node& cat = bar.AddChild("Cat", {0, -44, 112, 112});
+    game.kelpoRunSlider->handle = &cat;
+    game.goKelpo_BoukenChu = &ui::Picture(cat, "SignAway", cat.Area(), "minigame/sign_away").Owner();
+    game.goKelpo_BoukenEnd = &ui::Picture(cat, "SignBack", cat.Area(), "minigame/sign_back").Owner();
+
+    labels.TonutoPanel_Bottom_Title = &ui::Label(panel, "BottomTitle", {260, 1852, 560, 56},
+                                                 theme::Outlined({.size = 36, .bold = true}), theme::Panel);
+    game.goKelpo_Kaeru_Button =
+        &ui::Button(panel, "FinishButton", {840, 1776, 216, theme::ButtonHeight}, theme::Primary)
+             .Label(labels.TonutoPanel_KitakuButton, {.size = 42, .bold = true, .wraps = false})
+             .OnClick(&Rhythm::Disp_GameClear)
+             .Root();
+}
+
+/// Points `banner` at a new one and returns its text.
+engine::Text* AddBanner(Node& layer, const std::string& kind, Node*& banner)
+{
+    banner = &FromMiddle(ui::Picture(layer, "Banner_" + kind, {0, 0, 720, 144}, "minigame/banner_" + kind).Owner());
+    return &ui::Label(*banner, "Text", {160, 34, 488, 72}, BannerText);
+}
+
+void BuildBanners(Node& panel)
+{
+    Rhythm& game = Rhythm::Ins();
+    LocalizeController& labels = LocalizeController::Ins();
+    Node& view = Layer(panel, "BannerView", theme::BelowBanner.y);
+    view.clipsChildren = true;
+    Node& layer = Layer(view, "Banners", -72); // the highest banner rests just under the score card
+    labels.TonutoPanel_KitakuMessage = AddBanner(layer, "back", game.rtKelpoLeaveDisp);
+    labels.TonutoPanel_BonusTakara = game.textTakaraGetDisp = AddBanner(layer, "treasure", game.rtTakaraGetDisp);
+    labels.TonutoPanel_BonusHeart = game.textLifeUpDisp = AddBanner(layer, "life", game.rtLeftUpDisp);
+    AddBanner(layer, "speed", game.rtSpeedUpDisp)->SetText("Speed Up!!");
+}
+
+void BuildEnd(Node& panel)
+{
+    Rhythm& game = Rhythm::Ins();
+    game.panelToumei =
+        &ui::Button::Area(panel, "ToumeiPanel", engine::Canvas).OnClick(&Rhythm::OnClick_ToumeiPanel).Root();
+    Node& band = ui::Box(*game.panelToumei, "Band", {0, 720, 1080, 320}, theme::Outline.WithAlpha(0.92f)).Owner();
+    // The captions begin with a blank, so their box stands a little to the left.
+    game.textGameOver = &ui::Label(band, "Caption", {24, 32, 1000, 180}, EndText, theme::Treasure.face);
+    ui::Picture(band, "Next", {504, 220, 72, 72}, "ui/next", theme::Panel);
+}
+
+void BuildResult(Node& panel)
+{
+    Rhythm& game = Rhythm::Ins();
+    LocalizeController& labels = LocalizeController::Ins();
+    Node& result = Layer(panel, "ResultPanel");
+    game.panelResult = &result;
+    game.imageGenjitsuPanel = &ui::Picture(result, "Backdrop", engine::Canvas, "minigame/result_backdrop");
+    game.imageGenjitsuPanel->blocksInput = true;
+
+    Node& card = ui::Card(result, "ResultCard", {96, 216, 888, 936}, theme::Paper).Owner();
+    labels.TonutoPanel_Top_Title = &ui::Dialog{result, card}.Header();
+    TextStyle listText = theme::Body;
+    listText.size = 50;
+    labels.TonutoPanel_Result = game.textResult = &ui::Label(card, "Result", {48, 132, 792, 636}, listText);
+    ui::Button(card, "ResultEndButton", {204, 780, 480, theme::ButtonHeight}, theme::Primary)
+        .Label(labels.TonutoPanel_Return)
+        .OnClick(&Rhythm::OnClick_ResultEndButton);
+
+    Node& speech = ui::Card(result, "Speech", {48, 1200, 984, 240}).Owner();
+    labels.TonutoPanel_ResultTime = game.textResultTime =
+        &ui::Label(speech, "ResultTime", speech.Area().Inset(48, 16), theme::BodyLeft);
+}
+
+} // namespace
+
+void BuildRhythmPanel(Node& parent)
+{
+    // On the panel itself, the touch scan runs before the rats do: a press is judged in the frame that brings it.
+    const ui::Button surface = ui::Button::Area(parent, "TonutoPhase", engine::Canvas);
+    Node& panel = surface.Root();
     panel.SetActive(false);
+    panel.Add<TapInput>();
+    surface.Widget().onPointerDown = [] { TapInput::Ins().OnPointerDown(); };
     Gobj::Ins().panelTonutoPhase = &panel;
+
+    BuildField(panel);
+    for (int lane = 1; lane <= LaneCount; ++lane)
+        BuildLaneButton(panel, lane);
+    BuildQuestBar(panel);
+    BuildBanners(panel);
+    BuildScoreCard(panel);
+    BuildEnd(panel);
+    BuildResult(panel);
 }
 
 } // namespace scene
