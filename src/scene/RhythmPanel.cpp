@@ -115,6 +115,7 @@ void BuildField(Node& panel)
         game.textButton_State[lane] = &ui::Label(words, "Word", {0, 0, LaneWidth, 72}, WordText, theme::Treasure.face);
         FromMiddle(game.textButton_State[lane]->Owner(), laneX[lane]);
     }
+    words.SetAsLastSibling();
 }
 
 // The pressable area is wider than the picture, so that a hurried finger finds no gap between two lanes.
