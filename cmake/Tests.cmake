@@ -23,5 +23,8 @@ add_executable(kelpo-bench ${BENCH_SOURCES})
 target_link_libraries(kelpo-bench PRIVATE kelpo-support)
 add_dependencies(kelpo-bench kelpo-quest)
 
-add_test(NAME RealWindow COMMAND "${PROJECT_SOURCE_DIR}/tests/platform/real-window.sh" $<TARGET_FILE:kelpo-quest>)
-set_tests_properties(RealWindow PROPERTIES TIMEOUT 300)
+foreach(script real-window real-notification)
+    add_test(NAME Desktop.${script} COMMAND "${PROJECT_SOURCE_DIR}/tests/platform/${script}.sh" $<TARGET_FILE:kelpo-quest>)
+    set_tests_properties(Desktop.${script} PROPERTIES TIMEOUT 300 RESOURCE_LOCK display
+        ENVIRONMENT "SAVE_KEY=${KELPO_SAVE_KEY};SAVE_IV=${KELPO_SAVE_IV}")
+endforeach()

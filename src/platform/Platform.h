@@ -2,10 +2,15 @@
 
 #include "engine/Component.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
 
+class Advertising;
+class Notifications;
+class Review;
+class Sharing;
 class SystemSheet;
 
 /// What the device tells the game about itself.
@@ -25,6 +30,14 @@ class Platform : public engine::Single<Platform>
 public:
     Device device;
     SystemSheet* sheet = nullptr;
+    Advertising* advertising = nullptr;
+    Review* review = nullptr;
+    Notifications* notifications = nullptr;
+    Sharing* sharing = nullptr;
+
+    /// The game tells here which language it is in, for what the platform shows inside its window:
+    /// 0 Japanese, 1 English, 2 Vietnamese, 3 Chinese.
+    std::function<int()> playerLanguage;
 };
 
 } // namespace platform

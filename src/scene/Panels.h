@@ -14,6 +14,7 @@ void BuildEndingPanel(engine::Node& parent);
 
 void BuildRhythmPanel(engine::Node& parent);
 
+void BuildDebugPanel(engine::Node& parent);
 void BuildWarningPanels(engine::Node& parent);
 void BuildBlackPanel(engine::Node& parent);
 

@@ -17,6 +17,7 @@
 #include "home/Panel03Controller.h"
 #include "home/Panel04Controller.h"
 #include "minigame/TonutoBoukenController.h"
+#include "platform/Platform.h"
 #include "quest/Danjon01Controller.h"
 #include "quest/Danjon02Controller.h"
 #include "quest/Danjon03Controller.h"
@@ -32,6 +33,7 @@
 #include "quest/LvUpController.h"
 #include "scene/Panels.h"
 #include "services/AdMobController.h"
+#include "services/LocalPushController.h"
 #include "services/NativeShareController.h"
 #include "story/EndingController.h"
 #include "story/ScenarioController.h"
@@ -77,7 +79,7 @@ void AddControllers(engine::Node& root)
 
     Add<TonutoBoukenController>(root, "Rhythm");
 
-    Add<AdMobController, NativeShareController, DebugController>(root, "Services");
+    Add<AdMobController, LocalPushController, NativeShareController, DebugController>(root, "Services");
 }
 
 // From the bottom to the top.
@@ -88,7 +90,7 @@ void BuildPanels(engine::Node& canvas)
     BuildStoryPanel(canvas);
     BuildEndingPanel(canvas);
     BuildRhythmPanel(canvas);
-    Gobj::Ins().panelDebug = &canvas.AddChild("Debug");
+    BuildDebugPanel(canvas);
     BuildWarningPanels(canvas);
     BuildBlackPanel(canvas);
 }
@@ -100,6 +102,7 @@ void Build(engine::Node& root, const std::function<void(engine::Node& layer)>& i
     // The platform is made first and drawn last.
     engine::Node& platformLayer = root.AddChild("Platform", root.Area());
     installPlatform(platformLayer);
+    platform::Platform::Ins().playerLanguage = [] { return LocalizeController::Ins().LanguageID; };
     ApplicationBackgroundObserver::Initialize(root);
     AddControllers(root);
     BuildPanels(root.AddChild("Canvas", root.Area()));

@@ -16,7 +16,7 @@ Game::Game(const GameOptions& options)
 
 void Game::Start()
 {
-    scene::Build(Root(), [&](engine::Node& layer) { platform::InstallDesktop(layer, device); });
+    scene::Build(Root(), [&](engine::Node& layer) { platform::InstallDesktop(layer, device, services, services); });
     Step();
     Engine().SetFocus(true);
 }

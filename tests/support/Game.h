@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "support/RecordingServices.h"
 #include "support/Stage.h"
 
 struct GameOptions
@@ -19,6 +20,7 @@ public:
     explicit Game(const GameOptions& options = {});
 
     platform::Device device;
+    RecordingServices services;
 
     /// Builds the scene and runs its first frame, as a start of the program does.
     void Start();

@@ -55,7 +55,6 @@ void SheetOverlay::OpenFirst()
 
     dialog = &window.root;
     dialog->SetActive(true);
-    Owner().SetAsLastSibling();
 }
 
 void SheetOverlay::Choose(std::size_t action)

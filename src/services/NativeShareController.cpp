@@ -1,0 +1,33 @@
+#include "services/NativeShareController.h"
+
+#include "BuildSettings.h"
+#include "core/Gfun.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/Platform.h"
+#include "platform/Sharing.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr Text4 Hashtag = {"#ケルポの冒険", "#KelpoQuest", "#Nhiệm vụ Kelpo", "#凯波任务"};
+
+void LogResult(const std::string& result, const std::string& application)
+{
+    engine::Log::Info("Share result: " + result + ", selected app: " + application);
+}
+
+} // namespace
+
+engine::Routine NativeShareController::TakeScreenshotAndShare()
+{
+    co_await engine::EndOfFrame();
+
+    const platform::Platform& platform = platform::Platform::Ins();
+    std::filesystem::create_directories(platform.device.cacheDirectory);
+    const std::string file = platform.device.cacheDirectory + "/shared img.png";
+    engine::Engine::Current().CapturePng(file);
+    platform.sharing->Share(
+        {file, "Subject goes here", Gfun::Ins().localizeString(Hashtag), settings::ShareUrl, LogResult});
+}

@@ -1,0 +1,76 @@
+#include "BuildSettings.h"
+#include "core/Gfun.h"
+#include "debug/DebugController.h"
+#include "support/Actions.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class DebugPanel : public testing::Test
+{
+protected:
+    DebugPanel() { game.EnterHome(); }
+
+    void Press(std::initializer_list<std::string> buttons)
+    {
+        DebugController::Ins().ShowDebugPanel();
+        game.Step();
+        for (const std::string& button : buttons) {
+            game.ScrollTo(button);
+            game.Tap(button);
+        }
+        game.Tap("CloseDebug");
+    }
+
+    static int Held(int itemId) { return Gfun::Ins().Check_HaveItemNum(itemId, false); }
+
+    Game game;
+};
+
+TEST_F(DebugPanel, IsOfferedOnlyByABuildThatAsksForIt)
+{
+    EXPECT_EQ(game.IsShown("OpenDebug"), settings::OffersDebugPanel);
+    EXPECT_FALSE(game.IsShown("DebugPanel"));
+}
+
+TEST_F(DebugPanel, EachStoryJumpLeavesAGameThatCanBePlayedOn)
+{
+    Press({"Skip opening"});
+    for (int cleared = Cave; cleared < StaircaseOfLight; ++cleared) {
+        Press({"Clear " + std::to_string(cleared)});
+        game.Restart();
+        actions::ChooseDestination(game, cleared + 1, 1);
+        actions::Depart(game);
+        actions::WelcomeBack(game);
+        EXPECT_EQ(Gfun::Ins().pd.boukenKiroku[cleared + 1].boukenNum, 1);
+        // Grandpa would have something to say about what was found.
+        std::ranges::replace(Gfun::Ins().pd.gameSwitch, SwitchRaised, SwitchOn);
+        std::ranges::replace(Gfun::Ins().pd.gameSwitch, SwitchPending, SwitchOn);
+    }
+    EXPECT_EQ(Held(ItemGoldKey), 1);
+    EXPECT_EQ(Held(ItemRedGem) + Held(ItemPurpleGem) + Held(ItemRainbowJewel), 0);
+
+    Press({"Reset the story"});
+    EXPECT_EQ(std::ranges::count(Gfun::Ins().pd.fOpenDanjon, true), 1);
+    EXPECT_EQ(Gfun::Ins().pd.gameSwitch[SwChami], SwitchOff);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST_F(DebugPanel, ChangesStayWithinBoundsAndShowOnTheQuestTab)
+{
+    game.Tap("QuestTab");
+    Press({"Level -", "Level +", "Claws bonus -", "Claws bonus +", "Item -", "Give item", "Synthesis kit"});
+    EXPECT_TRUE(game.Shows("Lv  : 2"));
+    EXPECT_TRUE(game.Shows("Exp : 10"));
+    EXPECT_TRUE(game.Shows("Skin Claws[+1]"));
+    EXPECT_EQ(Held(ItemSkinCap), 6);
+
+    Gfun::Ins().pd.KelpoStatus.lv = MaxKelpoLevel;
+    DebugController::Ins().targetItemId = ItemTableSize - 1;
+    Press({"Level +", "Item +", "Give item"});
+    EXPECT_TRUE(game.Shows("Lv  : 99"));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+} // namespace

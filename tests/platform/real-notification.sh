@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Shows that a real notification daemon hears of the quest's end after the game has exited, and only once.
+# usage: SAVE_KEY=... SAVE_IV=... real-notification.sh EXECUTABLE
+source "$(dirname "$0")/desktop.sh"
+
+# hex LENGTH TEXT: as the game makes a key of a text.
+hex() { printf '%s................................' "$2" | head -c "$1" | od -An -v -tx1 | tr -d ' \n'; }
+
+save_quest_ending_in() {
+    mkdir -p "$XDG_DATA_HOME/KelpoQuest/SaveData"
+    printf '{"NowPhase":"MainPhase","fBoukenchu":true,"BoukenDanjonNumber":1,"BoukenMokuhyouKaisou":1,"strEndTime":"%s"}' \
+        "$(date -d "+$1 seconds" '+%Y/%m/%d %H:%M:%S')" | gzip |
+        openssl enc -aes-256-cbc -K "$(hex 32 "$SAVE_KEY")" -iv "$(hex 16 "$SAVE_IV")" \
+            >"$XDG_DATA_HOME/KelpoQuest/SaveData/Pd.dat"
+}
+
+notifiers() { grep -lsa "$XDG_DATA_HOME" $(pgrep -f kelpo-quest-notifier | sed 's|.*|/proc/&/environ|') /dev/null | wc -l; }
+has_notifiers() { [ "$(notifiers)" = "$1" ]; }
+displays() { [ "$(dunstctl count displayed)" = "$1" ]; }
+history() { dunstctl history | tr -d ' \t\n'; }
+
+start() {
+    "$game" 2>"$work/game.log" &
+    pid=$!
+    eventually "the window did not open" find_window
+}
+
+play_and_close() {
+    start
+    sleep 1
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game did not close cleanly"
+}
+
+save_quest_ending_in 3600
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent start
+eventually "the missing service was not logged" grep -q "no notification service" "$work/game.log"
+kill -TERM "$pid"
+wait "$pid"
+
+dunst 2>"$work/dunst.txt" &
+eventually "the daemon did not start" displays 0
+
+play_and_close
+play_and_close
+eventually "there is not exactly one notifier" has_notifiers 1
+
+save_quest_ending_in 12
+play_and_close
+displays 0 || fail "the notification came early"
+eventually "no notification came after the game had exited" displays 1
+
+start
+eventually "the next start did not withdraw the notification" displays 0
+eventually "a notifier was left behind" has_notifiers 0
+[ "$(history | grep -o '"data":"Kelpoisbackfromquest!"' | wc -l)" = 1 ] || fail "the wrong text, or not once: $(history)"
+history | grep -q 'ic_stat_notify_large.svg' || fail "the notification had no icon"
+echo "The real notification works."

@@ -1,0 +1,37 @@
+#include "debug/DebugController.h"
+#include "screens/Screens.h"
+#include "services/AdMobController.h"
+
+TEST_P(Screens, Services)
+{
+    for (const char* banner : {"banner_1", "banner_2", "banner_3"}) {
+        game.EnterHome();
+        Look(banner);
+    }
+    game.Tap("Share");
+    Look("share");
+    game.services.canOpen = false;
+    game.Tap("SheetAction1");
+    Look("share_failed");
+    game.Tap("SheetAction1");
+    game.Tap("Review");
+    game.Step();
+    Look("review");
+    game.Tap("SheetAction1");
+
+    AdMobController::Ins().ShowRewardAd();
+    for (const char* slide : {"advertisement_1", "advertisement_2", "advertisement_3"}) {
+        Look(slide);
+        game.Run(7.6f);
+    }
+}
+
+TEST_P(Screens, DebugPanel)
+{
+    game.EnterHome();
+    DebugController::Ins().ShowDebugPanel();
+    Look("debug_top");
+    game.ScrollTo("Language readout");
+    game.Tap("Language readout");
+    Look("debug_bottom");
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/Game.h"
+
+/// Things that a player does on the home screen, each through real taps.
+namespace actions {
+
+void ChooseDestination(Game& game, int danjon, int floor);
+/// From the quest tab, to the destination that is set; returns once the countdown shows.
+void Depart(Game& game);
+/// Lets the quest's time pass and takes the cat home.
+void WelcomeBack(Game& game);
+/// Turns the wheel through the latest log to its end.
+void ReadLog(Game& game);
+
+} // namespace actions
