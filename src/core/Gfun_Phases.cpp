@@ -1,4 +1,5 @@
 #include "core/BgmController.h"
+#include "core/BlackFade.h"
 #include "core/Gfun.h"
 #include "core/Gobj.h"
 #include "core/SeController.h"
@@ -13,22 +14,8 @@
 
 namespace {
 
-constexpr float FadeStep = 0.05f; // seconds
 constexpr float Fade = 1;
 constexpr float NoFade = 0;
-
-enum class Towards { Black, Clear };
-
-engine::Routine FadeBlackPanel(Towards towards, float seconds)
-{
-    const float steps = seconds / FadeStep;
-    const int loopNum = static_cast<int>(steps);
-    for (int i = 1; i <= loopNum; ++i) {
-        co_await engine::WaitForSeconds(FadeStep);
-        const float progress = i / steps;
-        Gobj::Ins().panelBlack->SetAlpha(towards == Towards::Black ? progress : 1 - progress);
-    }
-}
 
 void ReopenTab(int tab)
 {

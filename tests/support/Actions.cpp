@@ -39,4 +39,25 @@ void ReadLog(Game& game)
         game.Wheel("LogList", -4);
 }
 
+void ReadStory(Game& game)
+{
+    game.RunUntil(
+        [&] {
+            if (game.CanTap("ScenarioPhase"))
+                game.Tap("ScenarioPhase");
+            return Gfun::Ins().pd.NowPhase != ScenarioPhase;
+        },
+        300);
+    game.WaitForFade();
+}
+
+void Listen(Game& game)
+{
+    game.RunUntil([&] {
+        if (game.CanTap("TalkBox"))
+            game.Tap("TalkBox");
+        return !Gdb::Ins().isEventing || game.IsShown("TalkQuestion");
+    });
+}
+
 } // namespace actions

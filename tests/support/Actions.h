@@ -13,4 +13,9 @@ void WelcomeBack(Game& game);
 /// Turns the wheel through the latest log to its end.
 void ReadLog(Game& game);
 
+/// Taps through story scenes until another phase has opened.
+void ReadStory(Game& game);
+/// Taps through what Grandpa is saying, up to its end or to a question.
+void Listen(Game& game);
+
 } // namespace actions

@@ -3,6 +3,7 @@
 #include "scene/home/Home.h"
 #include "story/EndingController.h"
 #include "story/ScenarioController.h"
+#include "story/StoryPictures.h"
 
 namespace scene {
 namespace {
@@ -93,7 +94,7 @@ void BuildLevel(engine::Node& card, Settings& settings, LocalizeController& labe
 ui::Button AddReplay(engine::Node& area, int number, int picture, void (EndingController::*replay)())
 {
     ui::Button button(area, "Replay" + std::to_string(number), ThirdOfRow(number, 180), theme::Wooden);
-    ui::Picture(button.Face(), "Picture", {20, 19, 176, 132}, ScenarioController::scenarioSprite(picture));
+    ui::Picture(button.Face(), "Picture", {20, 19, 176, 132}, ScenarioController::Ins().scenarioSprite[picture]);
     ui::Picture(button.Face(), "Play", {216, 49, 72, 72}, "ui/play", theme::Panel);
     return button.OnClick(replay);
 }
