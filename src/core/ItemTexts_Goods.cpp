@@ -107,27 +107,27 @@ constexpr ItemText Texts[] = {
         "Glittering ore. It adds a little extra to a synthesis.",
         "Quặng lấp lánh. Dùng khi tổng hợp sẽ được cộng thêm một chút.",
         "亮闪闪的矿石，合成时能多强化一点。"}},
-    {ItemMithrilOre, {"ミスリル鉱石", "Mithril Ore", "Quặng mithril", "秘银矿石"}, {
+    {ItemMithrilOre, {"ミスリル鉱石", "Mithril Ore", "Quặng Mithril", "Mithril矿石"}, {
         "青白く かがやく めずらしい 鉱石。 そうびを ぐんと きたえられる。",
         "A rare ore with a pale blue gleam. It strengthens equipment by leaps.",
         "Quặng hiếm ánh xanh nhạt, giúp trang bị mạnh lên trông thấy.",
         "泛着淡蓝光芒的稀有矿石，能让装备大大变强。"}},
-    {ItemOldCap, {"ふるびたボウシ", "OLD Cap", "Mũ cũ", "旧帽子"}, {
+    {ItemOldCap, {"ふるびたボウシ", "OLD Cap", "MŨ CŨ", "旧帽子"}, {
         "ほこりだらけの ボウシ。 よごれの 下で 何かが 光っている。",
         "A dusty old cap. Something glimmers under the grime.",
         "Chiếc mũ phủ đầy bụi. Dưới lớp bẩn có gì đó le lói.",
         "落满灰尘的帽子，污垢底下有什么在发光。"}},
-    {ItemOldPoncho, {"ふるびたポンチョ", "OLD Poncho", "Poncho cũ", "旧雨披"}, {
+    {ItemOldPoncho, {"ふるびたポンチョ", "OLD Poncho", "PONCHO CŨ", "旧雨披"}, {
         "穴だらけの ポンチョ。 でも 糸は 見たことが ないほど 上等。",
         "More holes than poncho, yet the thread is the finest you ever saw.",
         "Lỗ nhiều hơn vải, vậy mà sợi chỉ lại đẹp chưa từng thấy.",
         "破洞比布还多，用的线却好得从没见过。"}},
-    {ItemOldClaws, {"ふるびたツメ", "OLD Claws", "Móng vuốt cũ", "旧爪"}, {
+    {ItemOldClaws, {"ふるびたツメ", "OLD Claws", "MÓNG VUỐT CŨ", "旧爪"}, {
         "まっかに さびた ツメ。 おじいさんなら なおせる かも しれない。",
         "Rusted right through. Perhaps Grandpa could bring them back.",
         "Gỉ sét hết cả rồi. Biết đâu ông sửa lại được.",
         "锈得不成样子，说不定爷爷能修好。"}},
-    {ItemOldBoots, {"ふるびたブーツ", "OLD Boots", "Giày cũ", "旧靴子"}, {
+    {ItemOldBoots, {"ふるびたブーツ", "OLD Boots", "GIÀY CŨ", "旧靴子"}, {
         "底の すりへった ブーツ。 いったい どこまで 旅を したのだろう。",
         "The soles are worn paper-thin. How far must they have walked?",
         "Đế đã mòn vẹt. Chẳng biết chúng từng đi xa đến đâu.",

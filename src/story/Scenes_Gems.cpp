@@ -175,7 +175,7 @@ std::vector<StoryChapter> GemChapters()
             {4, {
                 "おじいさん「水と 炎か。 これまでに 行った どこかで、 見おとして おらんかのう。」\n\nケルポは ビンの においを かぐと、 もういちど ダンジョンを さがす ことに しました。",
                 "Grandpa: Water and fire, eh? It seems to me you have been somewhere wet and somewhere hot already.\nKelpo sniffed the bottles. He would go back through the dungeons, and this time look in every corner.",
-                "Ông: Nước với lửa à? Hình như chỗ ướt, chỗ nóng, cháu đều đi qua cả rồi đấy.\nKelpo hít hít hai chiếc lọ. Cậu sẽ trở lại các hầm ngục, lần này lục cho hết mọi xó xỉnh.",
+                "Ông: Nước với lửa à? Hình như chỗ ướt, chỗ nóng, cháu đều đi qua cả rồi đấy.\nKelpo hít hít hai chiếc lọ. Cậu sẽ trở lại các ngục tối, lần này lục cho hết mọi xó xỉnh.",
                 "爷爷：水和火呀……湿漉漉的地方和热烘烘的地方，你好像都去过吧？\n凯波闻了闻瓶子，决定回地下城再仔细找一遍。",
             }},
         },

@@ -114,7 +114,7 @@ std::vector<StoryChapter> JewelChapters()
             {4, {
                 "おじいさん「むかしの 宝は、 さびて ねむって おる ものじゃ。 古い 物を 見つけたら、 もって おいで。」\n\nケルポは なつかしい ダンジョンを、 もういちど めぐる ことに しました。",
                 "Grandpa: Things that old won't be shining any more. If you dig up something shabby, bring it to me.\nSo Kelpo set off once more for the dungeons he knew so well, this time with his nose to the ground.",
-                "Ông: Của báu lâu đời thì chẳng còn sáng bóng đâu. Thấy món gì cũ kỹ, cháu cứ tha về cho ông.\nThế là Kelpo lại tìm về những hầm ngục quen thuộc, mũi dí sát đất.",
+                "Ông: Của báu lâu đời thì chẳng còn sáng bóng đâu. Thấy món gì cũ kỹ, cháu cứ tha về cho ông.\nThế là Kelpo lại tìm về những ngục tối quen thuộc, mũi dí sát đất.",
                 "爷爷：年头久的宝贝早就不发光啦。捡到什么旧东西，尽管带回来。\n于是，凯波决定把去过的地下城再找一遍。",
             }},
             Farewell,

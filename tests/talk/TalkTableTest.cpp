@@ -26,3 +26,33 @@ TEST(TalkTable, EveryTalkHasItsLinesInFourLanguagesAndEndsWithoutAnEffect)
             }
     }
 }
+
+TEST(TalkTable, GrandpaCallsWhatHeMakesByItsNameInTheBelongings)
+{
+    constexpr struct
+    {
+        int talk;
+        int itemId;
+    } Products[] = {
+        {TalkMadeHeadLight, ItemHeadLight},
+        {TalkMadeFireTool, ItemFireTool},
+        {TalkMadeWingPoncho, ItemWingPoncho},
+        {TalkMadeClimbingBoots, ItemClimbingBoots},
+        {TalkMadeDiveTool, ItemDiveTool},
+        {TalkMadeDivineCap, ItemDivineCap},
+        {TalkMadeDivinePoncho, ItemDivinePoncho},
+        {TalkMadeDivineClaws, ItemDivineClaws},
+        {TalkMadeDivineBoots, ItemDivineBoots},
+        {TalkCopperOre, ItemCopperOre},
+        {TalkGoldOre, ItemGoldOre},
+        {TalkMithrilOre, ItemMithrilOre},
+    };
+    Game game;
+    for (const auto& [talk, itemId] : Products)
+        for (const int language : {LanguageJapanese, LanguageChinese}) {
+            const auto& lines = TonuTalkController::Ins().localizeTonuTalk[language][talk];
+            const std::string& name = Gdb::Ins().itemName[language][itemId];
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](std::string_view line) { return line.find(name) != line.npos; }))
+                << name;
+        }
+}

@@ -32,7 +32,7 @@ constexpr Poster Banners[] = {
     {"sprites/kelpo_cheer",
      "icons/icon_03",
      engine::Color::FromHex(0xdcedc8),
-     {"どの ダンジョンにも 宝が 10こ", "Ten treasures in every dungeon", "Mỗi hầm ngục giấu mười báu vật",
+     {"どの ダンジョンにも 宝が 10こ", "Ten treasures in every dungeon", "Mỗi ngục tối giấu mười báu vật",
       "每座地下城都藏着十件宝物"}},
 };
 

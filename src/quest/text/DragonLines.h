@@ -50,8 +50,8 @@ constexpr Text4 GivesGold = {
 constexpr Text4 GivesMithril = {
     "龍「よい 目を した ネコじゃ。 ほうびに とっておきの ミスリル鉱石を １つ やろう」",
     "Dragon: You have brave eyes, little cat. Take this Mithril Ore. I have been saving it.",
-    "Rồng: Mắt ngươi gan dạ lắm, mèo nhỏ. Ta thưởng một quặng mithril ta cất kỹ bấy lâu.",
-    "龙：小猫，你的眼神很勇敢。这块珍藏的秘银矿石就赏给你了。",
+    "Rồng: Mắt ngươi gan dạ lắm, mèo nhỏ. Ta thưởng một Quặng Mithril ta cất kỹ bấy lâu.",
+    "龙：小猫，你的眼神很勇敢。这块珍藏的Mithril矿石就赏给你了。",
 };
 constexpr Text4 StrengthensAll = {
     "龍「じっと して おれ。 ほうびに おぬしが 身に つけて いる ものを 強化 してやろう」",
