@@ -1,4 +1,5 @@
 find_package(GTest REQUIRED)
+find_package(X11 REQUIRED)
 find_package(ZLIB REQUIRED)
 include(GoogleTest)
 
@@ -20,7 +21,7 @@ gtest_discover_tests(kelpo-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
 
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(kelpo-bench ${BENCH_SOURCES})
-target_link_libraries(kelpo-bench PRIVATE kelpo-support)
+target_link_libraries(kelpo-bench PRIVATE kelpo-support X11::X11)
 add_dependencies(kelpo-bench kelpo-quest)
 
 foreach(script real-window real-notification)

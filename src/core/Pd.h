@@ -79,7 +79,7 @@ struct Pd
     bool isSwipe = false; // the log's swipe hint has been shown
 
     // Records
-    engine::TimeSpan kirokuPlayTimeSpan;
+    engine::TimeSpan kirokuPlayTimeSpan{};
     int kirokuPlayTime = 0; // minutes
     int kirokuTonutoHighScore = 0;
     int kirokuTonutoPlayTime = 0; // minutes

@@ -16,10 +16,8 @@ protected:
     {
         DebugController::Ins().ShowDebugPanel();
         game.Step();
-        for (const std::string& button : buttons) {
-            game.ScrollTo(button);
-            game.Tap(button);
-        }
+        for (const std::string& button : buttons)
+            actions::ScrollAndTap(game, button);
         game.Tap("CloseDebug");
     }
 

@@ -5,6 +5,12 @@
 
 namespace actions {
 
+void ScrollAndTap(Game& game, std::string_view name)
+{
+    game.ScrollTo(name);
+    game.Tap(name);
+}
+
 void ChooseDestination(Game& game, int danjon, int floor)
 {
     game.Tap("QuestTab");

@@ -5,6 +5,7 @@
 /// Things that a player does on the home screen, each through real taps.
 namespace actions {
 
+void ScrollAndTap(Game& game, std::string_view name);
 void ChooseDestination(Game& game, int danjon, int floor);
 /// From the quest tab, to the destination that is set; returns once the countdown shows.
 void Depart(Game& game);

@@ -1,0 +1,260 @@
+// The game on a desktop, with twenty logs of 300 rows: the real executable seen from outside, and its frames from
+// within.
+#include "Bench.h"
+#include "core/Gfun.h"
+#include "engine/audio/Outputs.h"
+#include "minigame/TonutoBoukenController.h"
+#include "platform/desktop/Environment.h"
+#include "platform/desktop/Process.h"
+#include "platform/desktop/Window.h"
+#include "support/Actions.h"
+#include "support/FullLogs.h"
+#include "support/RhythmPlayer.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+
+// X11's macros would clash with the game's names, so it comes last.
+#include <X11/Xutil.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int LogRows = 300;
+constexpr auto CpuSample = 10s;
+
+/// A game well under way, on the house tab.
+void Prepare(Game& game)
+{
+    game.EnterHome();
+    FillLogs(LogRows);
+    Pd& pd = Gfun::Ins().pd;
+    pd.fOpenDanjon.fill(true);
+    pd.gameSwitch[SwChami] = SwitchOn;
+    pd.boukenKiroku[Cave].boukenNum = LogEntryCount;
+    pd.KelpoStatus.lv = MaxKelpoLevel;
+}
+
+void DepartForLongest(Game& game)
+{
+    auto& switches = Gfun::Ins().pd.gameSwitch;
+    std::ranges::replace(switches, SwitchRaised, SwitchOn);
+    std::ranges::replace(switches, SwitchPending, SwitchOn);
+    actions::ChooseDestination(game, RoadOfDarkness, Gdb::Ins().DanjonMaxKaisou[RoadOfDarkness]);
+    actions::Depart(game);
+}
+
+double Megabytes(const std::string& process, const std::string& field)
+{
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024;
+    throw std::runtime_error("no " + field + " for process " + process);
+}
+
+/// The real executable, started on a save that `prepare` makes.
+class RunningGame
+{
+public:
+    explicit RunningGame(const std::function<void(Game&)>& prepare) : game({.startsAtOnce = false})
+    {
+        game.device.dataDirectory = game.directory.path / "KelpoQuest";
+        game.clock.now = engine::SystemClock().Now();
+        game.Start();
+        prepare(game);
+        game.Close();
+        setenv("XDG_DATA_HOME", game.directory.path.c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+        startMilliseconds = bench::Milliseconds([&] {
+            process = platform::Spawn({platform::ExecutableDirectory() + "/kelpo-quest"}).value();
+            WaitForBanner();
+        });
+    }
+
+    ~RunningGame()
+    {
+        kill(process, SIGTERM);
+        waitpid(process, nullptr, 0);
+    }
+
+    double CpuPercent() const
+    {
+        std::this_thread::sleep_for(2s);
+        const double before = CpuSeconds();
+        std::this_thread::sleep_for(CpuSample);
+        return 100 * (CpuSeconds() - before) / CpuSample.count();
+    }
+
+    double PeakMegabytes() const { return Megabytes(std::to_string(process), "VmHWM:"); }
+
+    static void Minimise()
+    {
+        waitpid(platform::Spawn({"xdotool", "search", "--name", "^Kelpo Quest$", "windowminimize"}).value(), nullptr,
+                0);
+    }
+
+    double startMilliseconds = 0;
+
+private:
+    /// The home screen fades in from black; its banner is there at once, in the frame after the first.
+    static void WaitForBanner()
+    {
+        constexpr unsigned long BannerColor = 0xcfeaf5;
+        Display* display = XOpenDisplay(nullptr);
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        for (unsigned long pixel = 0; pixel != BannerColor; std::this_thread::sleep_for(2ms)) {
+            if (!display || std::chrono::steady_clock::now() > giveUp)
+                throw std::runtime_error("the home screen did not appear; use scripts/bench, which provides a display");
+            XImage* image = XGetImage(display, DefaultRootWindow(display), 376, 100, 1, 1, AllPlanes, ZPixmap);
+            pixel = XGetPixel(image, 0, 0) & 0xffffff;
+            XDestroyImage(image);
+        }
+        XCloseDisplay(display);
+    }
+
+    double CpuSeconds() const
+    {
+        clockid_t clock{};
+        timespec used{};
+        clock_getcpuclockid(process, &clock);
+        clock_gettime(clock, &used);
+        return used.tv_sec + used.tv_nsec / 1e9;
+    }
+
+    Game game;
+    pid_t process = 0;
+};
+
+/// The scene in a real window in this process, its frames run as fast as they go.
+class WindowedGame
+{
+public:
+    WindowedGame() { Prepare(game); }
+
+    void Show() { window.Present(game.Root()); }
+
+    /// Milliseconds for each frame, from input to the screen.
+    std::vector<double> TimeFrames(int frames, const std::function<void(int frame)>& play)
+    {
+        std::vector<double> times;
+        for (int frame = 0; frame < frames; ++frame) {
+            play(frame);
+            times.push_back(bench::Milliseconds([&] {
+                game.Step();
+                Show();
+            }));
+        }
+        return times;
+    }
+
+private:
+    platform::Window window{platform::FindAssetDirectory()};
+    std::unique_ptr<engine::AudioOutput> audio = engine::OpenAudioDevice(platform::FindAssetDirectory());
+
+public:
+    Game game{{.output = audio.get()}};
+};
+
+double FlickTheLog()
+{
+    WindowedGame windowed;
+    Game& game = windowed.game;
+    DepartForLongest(game);
+    actions::WelcomeBack(game);
+    game.Tap("LogTab");
+    windowed.TimeFrames(30, [](int) {});
+
+    // A flick every second, of up to two rows a frame, up and down the log of a real quest.
+    engine::Input& input = game.Engine().GetInput();
+    const engine::Vec2 from = CenterOf(game.Find("LogList"));
+    return bench::Percentile(
+        windowed.TimeFrames(
+            1800,
+            [&](int frame) {
+                const int step = frame % 30;
+                const engine::Vec2 at = from + engine::Vec2{0, (frame / 300 % 2 == 0 ? -440.0f : 440.0f) * step};
+                if (step == 0)
+                    input.PointerDown(0, at);
+                else if (step < 3)
+                    input.PointerMove(0, at);
+                else if (step == 3)
+                    input.PointerUp(0, at);
+            }),
+        0.99);
+}
+
+double PlayTheThirdChart()
+{
+    WindowedGame windowed;
+    Game& game = windowed.game;
+    DepartForLongest(game);
+    Gfun::Ins().GotoTonutoPhase();
+    game.WaitForFade();
+    RhythmPlayer player(game);
+    player.PlayUntil([] { return TonutoBoukenController::Ins().stageLevel == 3; }, 600);
+    return bench::Percentile(windowed.TimeFrames(250 * 30, [&](int) { player.PressDueLanes(); }), 0.99);
+}
+
+/// The peak so far, and what a hundred quests add once earlier ones have replaced every log.
+std::pair<double, double> MemoryOverQuests()
+{
+    WindowedGame windowed;
+    const auto play = [&](int quests) {
+        for (int quest = 0; quest < quests; ++quest) {
+            DepartForLongest(windowed.game);
+            windowed.Show();
+            actions::WelcomeBack(windowed.game);
+            for (const char* button : {"LogTab", "NextFloor", "Results", "HouseTab"}) {
+                windowed.game.Tap(button);
+                windowed.Show();
+            }
+        }
+        return Megabytes("self", "VmRSS:");
+    };
+    const double before = play(2 * LogEntryCount);
+    const double growth = play(100) - before;
+    return {Megabytes("self", "VmHWM:"), growth};
+}
+
+void MeasureDesktop()
+{
+    const auto [peakOverQuests, growth] = MemoryOverQuests();
+    double peak = peakOverQuests;
+
+    std::vector<double> starts;
+    for (int start = 0; start < 5; ++start)
+        starts.push_back(RunningGame(Prepare).startMilliseconds);
+    bench::Report("start_ms", bench::Percentile(starts, 0.5));
+    bench::Report("idle_cpu_percent", RunningGame(Prepare).CpuPercent());
+    {
+        const RunningGame away([](Game& game) {
+            Prepare(game);
+            DepartForLongest(game);
+        });
+        bench::Report("countdown_cpu_percent", away.CpuPercent());
+        RunningGame::Minimise();
+        bench::Report("minimised_cpu_percent", away.CpuPercent());
+        peak = std::max(peak, away.PeakMegabytes());
+    }
+    bench::Report("peak_rss_mb", peak);
+    bench::Report("rss_growth_mb", growth);
+}
+
+void MeasureFrames()
+{
+    const double log = FlickTheLog();
+    const double rhythm = PlayTheThirdChart();
+    bench::Report("log_frame_p99_ms", log);
+    bench::Report("rhythm_frame_p99_ms", rhythm);
+    bench::Report("frame_p99_ms", std::max(log, rhythm));
+}
+
+// The groups run in the order of their names, and the first sees a process whose memory nothing else has used.
+const bench::Measurement desktop("desktop", MeasureDesktop);
+const bench::Measurement frames("frames", MeasureFrames);
+
+} // namespace
