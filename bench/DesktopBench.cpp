@@ -36,6 +36,11 @@ void Prepare(Game& game)
     pd.gameSwitch[SwChami] = SwitchOn;
     pd.boukenKiroku[Cave].boukenNum = LogEntryCount;
     pd.KelpoStatus.lv = MaxKelpoLevel;
+    for (const int itemId : {ItemDarkCap, ItemDarkPoncho, ItemDarkClaws, ItemDarkBoots}) {
+        const Gdb::ItemData& gear = Gdb::Ins().itemData[itemId];
+        pd.soubiItemData[gear.sid] = gear;
+        pd.soubiItemData[gear.sid].hosei = 50;
+    }
 }
 
 void DepartForLongest(Game& game)
@@ -43,7 +48,7 @@ void DepartForLongest(Game& game)
     auto& switches = Gfun::Ins().pd.gameSwitch;
     std::ranges::replace(switches, SwitchRaised, SwitchOn);
     std::ranges::replace(switches, SwitchPending, SwitchOn);
-    actions::ChooseDestination(game, RoadOfDarkness, Gdb::Ins().DanjonMaxKaisou[RoadOfDarkness]);
+    actions::ChooseDestination(game, StaircaseOfLight, Gdb::Ins().DanjonMaxKaisou[StaircaseOfLight]);
     actions::Depart(game);
 }
 
@@ -163,12 +168,10 @@ double FlickTheLog()
 {
     WindowedGame windowed;
     Game& game = windowed.game;
-    DepartForLongest(game);
-    actions::WelcomeBack(game);
     game.Tap("LogTab");
     windowed.TimeFrames(30, [](int) {});
 
-    // A flick every second, of up to two rows a frame, up and down the log of a real quest.
+    // A flick every second, of up to two rows a frame, up and down a log of many different icons.
     engine::Input& input = game.Engine().GetInput();
     const engine::Vec2 from = CenterOf(game.Find("LogList"));
     return bench::Percentile(

@@ -128,7 +128,7 @@ std::vector<Talk> ChamiTalks()
           {"「さいごまで ネズミと たたかったのですが、 デビルネの 出す わるい 力で こうげきする 元気を うばわれて しまったんです。」",
            "They held out against the rats to the very end, but the evil power that comes off Devilne drained all the fight from their paws.",
            "Các chú ấy chống lại lũ chuột đến phút cuối, nhưng tà khí của Devilne đã hút cạn sức chiến đấu của họ.",
-           "他们和老鼠战斗到了最后，却被[Devilne]散发的邪气夺走了进攻的力气。"},
+           "他们和老鼠战斗到了最后，却被[德布尼]散发的邪气夺走了进攻的力气。"},
           {"「みんな どこかへ にげて しまいました。 世界を とりもどしたら また 会えるでしょうか。」",
            "They've all fled somewhere now. Do you think we'll meet them again, once we've won our world back?",
            "Giờ họ lánh đi đâu cả rồi. Khi giành lại được thế giới, liệu mình có gặp lại họ không nhỉ?",

@@ -112,7 +112,6 @@ void ScriptedPlayer::MakeQuest(const Plan& plan)
         ++collapses;
         practiceQuests = PracticeAfterCollapse;
     }
-    if (getenv("TRACE")) { auto& w = Record().soubiItemData; printf("q%d d%d L%d dead%d %d+%d %d+%d %d+%d %d+%d ore %d %d %d\n", quests, plan.danjon, plan.level, Record().fBoukenDeadBack, w[1].id, w[1].hosei, w[2].id, w[2].hosei, w[3].id, w[3].hosei, w[4].id, w[4].hosei, Wardrobe::Held(107), Wardrobe::Held(108), Wardrobe::Held(109)); } // TRACE
     actions::WelcomeBack(game);
 }
 
@@ -145,16 +144,14 @@ void ScriptedPlayer::PlayRhythmGame()
 
 ScriptedPlayer::Plan ScriptedPlayer::NextPlan()
 {
-    if (Record().isShowTrueEnding)
-        return HardPlan();
-    if (practiceQuests > 0) {
+    if (practiceQuests > 0 && !Record().isShowTrueEnding) {
         --practiceQuests;
         const int easier = DeepestOpen() - 1;
         return HasDivineGear() ? Plan{StaircaseOfLight, DivineGear, LevelFutsuu, 5}
                : easier < Cave ? Plan{Cave, {}, LevelFutsuu, 3}
                                : Into(easier);
     }
-    const Plan plan = StoryPlan();
+    const Plan plan = Record().isShowTrueEnding ? HardPlan() : StoryPlan();
     for (const int itemId : plan.items)
         if (const std::optional<Plan> errand = Obtain(itemId))
             return *errand;

@@ -62,15 +62,18 @@ bool IsStillNeededForCrafting(int itemId)
     });
 }
 
-/// The piece that is worth strengthening.
-std::optional<Item> PieceToRaise(int sid, const std::vector<int>& required)
+/// The pieces that are worth strengthening, the more urgent first.
+std::vector<Item> PiecesToRaise(int sid, const std::vector<int>& required)
 {
+    std::vector<Item> pieces;
     for (const int itemId : required)
-        if (Wardrobe::IsDivine(itemId) && Gdb::Ins().itemData[itemId].sid == sid &&
-            StrongestOf(itemId)->hosei < MaxHosei)
-            return StrongestOf(itemId);
+        if (Wardrobe::IsDivine(itemId) && Gdb::Ins().itemData[itemId].sid == sid)
+            pieces.push_back(*StrongestOf(itemId));
     const auto finest = Best(sid, [](const Item& item) { return Wardrobe::IsDivine(item.id) ? 0 : Quality(item); });
-    return finest && !IsStillNeededForCrafting(finest->id) ? StrongestOf(finest->id) : std::nullopt;
+    if (finest && !IsStillNeededForCrafting(finest->id))
+        pieces.push_back(*StrongestOf(finest->id));
+    std::erase_if(pieces, [](const Item& piece) { return piece.hosei >= MaxHosei; });
+    return pieces;
 }
 
 int FirstHeld(std::initializer_list<int> itemIds)
@@ -147,20 +150,26 @@ void Wardrobe::Strengthen(const std::vector<int>& required, bool savesRareOres)
     if (Record().gameSwitch[SwKouseki] != SwitchOn)
         return;
     // The claws come first: a fight that is over quickly costs no health.
-    for (const int sid : {SidMaeashi, SidAtama, SidKarada, SidUshiroashi}) {
-        const std::optional<Item> piece = PieceToRaise(sid, required);
-        if (!piece || piece->hosei >= MaxHosei)
-            continue;
-        const auto outgrown =
-            Best(sid, [&](const Item& item) { return item.id == piece->id || IsDivine(item.id) ? 0 : item.hosei; });
-        const int joiningOre = FirstHeld({ItemCopperOreSp, ItemGoldOreSp, savesRareOres ? ItemNone : ItemMithrilOre});
-        const int plainOre = FirstHeld({savesRareOres ? ItemNone : ItemGoldOre, ItemCopperOre});
-        const int spareCopies = Gfun::Ins().Check_HaveItemNum(piece->id, true) - (piece->hosei == 0 ? 1 : 0);
-        if (outgrown && joiningOre)
-            Synthesize(*piece, *outgrown, joiningOre);
-        else if (spareCopies > 0 && plainOre)
-            Synthesize(*piece, Gdb::Ins().itemData[piece->id], plainOre);
-    }
+    for (const int sid : {SidMaeashi, SidAtama, SidKarada, SidUshiroashi})
+        for (const Item& piece : PiecesToRaise(sid, required))
+            if (TryToRaise(piece, savesRareOres))
+                break;
+}
+
+bool Wardrobe::TryToRaise(const Item& piece, bool savesRareOres)
+{
+    const auto outgrown =
+        Best(piece.sid, [&](const Item& item) { return item.id == piece.id || IsDivine(item.id) ? 0 : item.hosei; });
+    const int joiningOre = FirstHeld({ItemCopperOreSp, ItemGoldOreSp, savesRareOres ? ItemNone : ItemMithrilOre});
+    const int plainOre = FirstHeld({savesRareOres ? ItemNone : ItemGoldOre, ItemCopperOre});
+    const int spareCopies = Gfun::Ins().Check_HaveItemNum(piece.id, true) - (piece.hosei == 0 ? 1 : 0);
+    if (outgrown && joiningOre)
+        Synthesize(piece, *outgrown, joiningOre);
+    else if (spareCopies > 0 && plainOre)
+        Synthesize(piece, Gdb::Ins().itemData[piece.id], plainOre);
+    else
+        return false;
+    return true;
 }
 
 void Wardrobe::Synthesize(const Item& piece, const Item& fodder, int ore)

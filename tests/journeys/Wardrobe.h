@@ -28,6 +28,7 @@ public:
 
 private:
     void Equip(int slot, const Gdb::ItemData& item);
+    bool TryToRaise(const Gdb::ItemData& piece, bool savesRareOres);
     void Synthesize(const Gdb::ItemData& piece, const Gdb::ItemData& fodder, int ore);
     void Pick(const char* button, const Gdb::ItemData& item);
 

@@ -54,7 +54,7 @@ TEST(Journey, FromANewGameToTheRescueOfChami)
 
 TEST(Journey, TheWholeGameToItsThreeEndings)
 {
-    Game game({.seed = getenv("SEED") ? std::uint32_t(atoi(getenv("SEED"))) : 1u});
+    Game game;
     ScriptedPlayer player(game);
     const auto playTo = [&](const char* ending, const std::function<bool()>& isSeen) {
         player.PlayUntil(isSeen);
