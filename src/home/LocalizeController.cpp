@@ -69,7 +69,7 @@ void LocalizeController::Relabel(std::initializer_list<Label> labels) const
 {
     for (const Label& label : labels) {
         if (!label.widget)
-            continue;
+            throw std::logic_error("the scene has not bound the label \"" + std::string(label.text.en) + "\"");
         label.widget->style.font = LabelFont(*this);
         label.widget->SetText(label.text[LabelLanguage()]);
     }
@@ -78,5 +78,6 @@ void LocalizeController::Relabel(std::initializer_list<Label> labels) const
 void LocalizeController::Clear(std::span<engine::Text* const> widgets) const
 {
     for (engine::Text* widget : widgets)
-        Relabel({{widget}});
+        if (widget)
+            Relabel({{widget}});
 }

@@ -159,6 +159,7 @@ public:
     engine::Text* MainPanel_2_SelDan_TimeCont = nullptr;
     engine::Text* MainPanel_2_SelDan_Btn_Cancel = nullptr;
     engine::Text* MainPanel_2_SelDan_Btn_Kettei = nullptr;
+    engine::Text* MainPanel_2_NoDestination = nullptr;
     engine::Text* MainPanel_2_WelcomeHome = nullptr;
 
     // Log tab (labels/MainPanel_3.cpp)

@@ -7,21 +7,10 @@
 namespace scene {
 namespace {
 
-/// Shows its object's children only while a tap would skip.
-class WhileSkippable : public engine::Component
-{
-public:
-    void Arrange() override
-    {
-        const EndingController& ending = EndingController::Ins();
-        Owner().opacity = ending.isSkipMode && !ending.isEndingSkip ? 1 : 0;
-    }
-};
-
 void BuildSkipHint(engine::Node& panel)
 {
     engine::Node& hint = panel.AddChild("SkipHint", {876, 1776, 168, 108});
-    hint.Add<WhileSkippable>();
+    ui::ShowWhile(hint, [] { return EndingController::Ins().isSkipMode && !EndingController::Ins().isEndingSkip; });
     ui::Box(hint, "Pill", hint.Area(), engine::White.WithAlpha(0.15f), hint.size.y / 2);
     for (const float left : {32.0f, 76.0f})
         ui::Picture(hint, "Arrow", {left, 24, 60, 60}, "ui/play", theme::Sand);
@@ -42,7 +31,7 @@ void BuildEndingPanel(engine::Node& parent)
     ending.imageEnding = &ui::Picture(panel, "EndingPicture", {0, 312, 1080, 810});
     const engine::Rect credits{48, 1170, 984, 576};
     ending.textStaffRoll = labels.EndingPanel_StaffRoll =
-        &ui::Label(panel, "StaffRoll", credits, {.size = 52, .lineHeight = 1.4f, .bold = true});
+        &ui::Label(panel, "StaffRoll", credits, {.size = 44, .lineHeight = 1.5f});
     ending.textStaffRoll_Center = labels.EndingPanel_StaffRollCenter =
         &ui::Label(panel, "StaffRollTitle", credits, {.size = 84, .bold = true});
     BuildSkipHint(panel);

@@ -26,7 +26,7 @@ void BuildStoryPanel(engine::Node& parent)
     ui::Picture(page, "Paw", {496, 796, 56, 56}, "ui/paw");
     ui::Box(page, "Rule", {584, 822, 340, 4}, theme::Sand, 2);
     engine::TextStyle prose = theme::Prose;
-    prose.size = 48;
+    prose.size = 52;
     prose.lineHeight = 1.5f;
     story.textShowString = LocalizeController::Ins().ScenarioPanel_Scenario =
         &ui::Label(page, "StoryText", {64, 884, 920, 720}, prose);

@@ -13,6 +13,17 @@ constexpr float LargestIcon = 96;
 constexpr float DialogRadius = 40;
 constexpr float ScrollBarWidth = 12;
 
+class Follower : public engine::Component
+{
+public:
+    explicit Follower(std::function<void()> update) : update(std::move(update)) {}
+
+    void Arrange() override { update(); }
+
+private:
+    std::function<void()> update;
+};
+
 engine::Image& OutlinedBox(Node& parent, std::string name, const Rect& box, Color color, float cornerRadius)
 {
     engine::Image& image = Box(parent, std::move(name), box, color);
@@ -55,6 +66,16 @@ engine::Text& Label(Node& parent, std::string name, const Rect& box, const engin
     text.style = style;
     text.SetColor(color);
     return text;
+}
+
+void Follow(Node& node, std::function<void()> update)
+{
+    node.Add<Follower>(std::move(update));
+}
+
+void ShowWhile(Node& node, std::function<bool()> isWanted)
+{
+    Follow(node, [&node, isWanted] { node.opacity = isWanted() ? 1 : 0; });
 }
 
 Dialog Dialog::Centered(Node& parent, std::string name, engine::Vec2 cardSize)

@@ -26,6 +26,11 @@ engine::Image& Picture(Node& parent, std::string name, const Rect& box, engine::
 engine::Text& Label(Node& parent, std::string name, const Rect& box, const engine::TextStyle& style = theme::Body,
                     Color color = theme::Ink);
 
+/// Calls `update` at the end of every frame in which the object is shown: for a look that follows the game's state.
+void Follow(Node& node, std::function<void()> update);
+/// Makes a decoration, and all below it, invisible unless `isWanted`.
+void ShowWhile(Node& node, std::function<bool()> isWanted);
+
 /// A card over a dimmed cover, which blocks what lies under it. It begins hidden.
 struct Dialog
 {

@@ -1,5 +1,7 @@
+#include "engine/Text.h"
+#include "home/InfiniteScroll.h"
+#include "home/InfiniteScrollCell.h"
 #include "quest/QuestFixture.h"
-#include "ui/Widgets.h"
 
 #include <map>
 #include <sstream>
@@ -125,13 +127,14 @@ TEST_F(WholeQuestTest, EveryMessageFitsALogRowInEveryLanguage)
             for (const Gdb::BoukenData& row : Rows()) {
                 std::string wording = row.message;
                 std::erase_if(wording, [](char c) { return c >= '0' && c <= '9'; });
-                if (row.iconNum != IconNone || row.backColorNum != BackQuest) // not the endless lists of finds
+                const bool isListOfFinds = row.iconNum == IconNone && row.backColorNum == BackQuest;
+                if (!isListOfFinds || seed < 40) // they come in endless combinations
                     byWording.try_emplace(wording, row.message);
             }
         }
     }
 
-    engine::Text& text = ui::Label(game.Root(), "Row", {0, 0, 800, 5 * 52}, {.size = 40, .minSize = 40});
+    engine::Text& text = *InfiniteScroll::Ins().rowTemplate(game.Root()).Get<InfiniteScrollCell>()->_textMessage;
     for (const auto& [wording, message] : byWording) {
         text.SetText(message);
         EXPECT_FALSE(text.Overflows() || text.LacksGlyphs()) << message;

@@ -20,7 +20,8 @@ engine::Node* FindPath(engine::Node& from, std::string_view path)
 void ForEachText(engine::Node& from, const std::function<void(const engine::Text&)>& visit)
 {
     from.ForEachShown([&](const engine::Node& node) {
-        if (const auto* text = node.Get<engine::Text>(); text && text->enabled && !text->GetText().empty())
+        if (const auto* text = node.Get<engine::Text>();
+            text && text->enabled && node.opacity > 0 && !text->GetText().empty())
             visit(*text);
     });
 }

@@ -24,7 +24,7 @@ constexpr float ShrinkStep = 2;
 constexpr float BaselineBelowMiddle = 0.36f;
 constexpr float LetterHeight = 1.1f;
 /// Japanese is written with blanks between phrases; one of up to this many characters is kept on one line.
-constexpr int LongestUnbrokenPhrase = 10;
+constexpr int LongestUnbrokenPhrase = 12;
 
 using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
 using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;

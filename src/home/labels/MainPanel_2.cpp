@@ -36,6 +36,7 @@ void LocalizeController::Change_Language_MainPanel_2()
         {MainPanel_2_SelDan_TimeCont},
         {MainPanel_2_SelDan_Btn_Cancel, {"もどる", "Back", "Lưng", "后退"}},
         {MainPanel_2_SelDan_Btn_Kettei, {"決定", "Select", "Lựa", "选择"}},
+        {MainPanel_2_NoDestination, {"行き先は まだ きまって いません", "No destination yet", "Chưa chọn điểm đến", "还没有目的地"}},
         {MainPanel_2_WelcomeHome, {"おかえり！", "Welcome home!", "Mừng về nhà!", "欢迎回家！"}},
     });
     // clang-format on

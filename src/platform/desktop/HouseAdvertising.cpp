@@ -22,8 +22,7 @@ constexpr Poster Banners[] = {
     {"sprites/kelpo_run_2",
      "icons/icon_09",
      engine::Color::FromHex(0xcfeaf5),
-     {"小さな ねこの 大きな 冒険", "A little cat on a big adventure", "Chú mèo nhỏ, chuyến phiêu lưu lớn",
-      "小小猫咪，大大冒险"}},
+     {"小さな ねこの 大きな 冒険", "A little cat on a big adventure", "Mèo nhỏ, phiêu lưu lớn", "小小猫咪，大大冒险"}},
     {"sprites/tonuto_stand",
      "icons/icon_01",
      engine::Color::FromHex(0xfbe6bd),
@@ -71,7 +70,8 @@ public:
     {
         ui::Box(strip.Owner(), "Rule", {0, theme::BannerStrip.height - 5, theme::BannerStrip.width, 5}, theme::Outline);
         strip.Owner().SetActive(false);
-        strip.Owner().Add<Translator>(words, poster);
+        // The banner stays up on the title, where the language is changed.
+        ui::Follow(strip.Owner(), [&text = words, shown = poster] { text.SetText(Say((*shown)->words)); });
     }
 
     void Load() override
@@ -87,23 +87,11 @@ public:
     void Destroy() override { strip.Owner().Destroy(); }
 
 private:
-    using CurrentPoster = std::shared_ptr<const Poster*>;
-
-    /// The banner stays up on the title, where the language is changed.
-    struct Translator : engine::Component
-    {
-        Translator(engine::Text& words, CurrentPoster poster) : words(words), poster(std::move(poster)) {}
-        void Arrange() override { words.SetText(Say((*poster)->words)); }
-
-        engine::Text& words;
-        CurrentPoster poster;
-    };
-
     engine::Image& strip;
     engine::Image& left;
     engine::Image& right;
     engine::Text& words;
-    CurrentPoster poster = std::make_shared<const Poster*>(Banners);
+    std::shared_ptr<const Poster*> poster = std::make_shared<const Poster*>(Banners);
     std::size_t loads = 0;
 };
 

@@ -5,18 +5,6 @@ namespace {
 
 constexpr float ItemRowHeight = 100;
 
-class ChoiceMark : public engine::Component
-{
-public:
-    ChoiceMark(engine::Image& mark, const engine::Image& icon) : mark(mark), icon(icon) {}
-
-    void Arrange() override { mark.enabled = icon.enabled && icon.GetColor().a >= TabChosenAlpha; }
-
-private:
-    engine::Image& mark;
-    const engine::Image& icon;
-};
-
 } // namespace
 
 engine::Text& TabTitle(engine::Node& tab)
@@ -64,9 +52,18 @@ ItemRow::ItemRow(engine::Node& list, std::string name, std::function<void()> onC
     text = &ui::Label(face, "Name", face.Area().Inset(theme::Margin, 4), Style, ink);
 }
 
+void MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite)
+{
+    constexpr float Side = 320;
+    engine::Node& view = list.Owner();
+    const engine::Rect box = view.Area().Inset((view.size.x - Side) / 2, (view.size.y - Side) / 2);
+    engine::Image& mark = ui::Picture(view, "Empty", box, sprite, engine::White.WithAlpha(0.3f));
+    ui::ShowWhile(mark.Owner(), [&list] { return list.Content().size.y == 0; });
+}
+
 void MarkWhenChosen(engine::Image& mark, const engine::Image& icon)
 {
-    mark.Owner().Add<ChoiceMark>(mark, icon);
+    ui::ShowWhile(mark.Owner(), [&icon] { return icon.enabled && icon.GetColor().a >= TabChosenAlpha; });
 }
 
 } // namespace scene

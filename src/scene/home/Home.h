@@ -48,7 +48,9 @@ struct ItemRow
     engine::Text* text;
 };
 
-/// A ring of gold behind an icon, shown while the controller has the icon at its brightest.
+/// Puts a faint picture in a list for as long as it has no rows.
+void MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite);
+/// Shows the mark behind an icon while the controller has the icon at its brightest.
 void MarkWhenChosen(engine::Image& mark, const engine::Image& icon);
 
 } // namespace scene

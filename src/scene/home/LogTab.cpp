@@ -68,6 +68,7 @@ void BuildList(engine::Node& tab, Log& log)
     InfiniteScroll& list = InfiniteScroll::Ins();
     list.scrollView = &ui::Box(tab, "LogList", ListBox, theme::Panel).Owner().Add<engine::ScrollView>();
     ui::AddScrollBar(*list.scrollView, {1060, ListBox.y + 8, 12, ListBox.height - 16});
+    MarkWhenEmpty(*list.scrollView, "ui/tab_log");
     list.rowTemplate = MakeRow;
     list._cellHeight = RowHeight;
     for (int icon = IconNone; icon <= LastIcon; ++icon)

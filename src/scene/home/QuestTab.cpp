@@ -53,6 +53,10 @@ void BuildDestination(engine::Node& card, Quest& quest, LocalizeController& labe
     quest.Text_Kettei_BoukenTime = labels.MainPanel_2_Kettei_BoukenTime =
         &ui::Label(well, "Time", {24, 110, 732, 56}, theme::BodyLeft);
 
+    labels.MainPanel_2_NoDestination = &ui::Label(well, "Hint", well.Area().Inset(24, 0), theme::Body, theme::FadedInk);
+    ui::ShowWhile(labels.MainPanel_2_NoDestination->Owner(),
+                  [&quest] { return quest.Text_Kettei_Ikisaki->GetText().empty(); });
+
     FooterButton(card, "ChooseDestination", 0, 2)
         .Label(labels.MainPanel_2_DanjonSelectButton)
         .OnClick(&Quest::PressDanjonSelectStartButton);

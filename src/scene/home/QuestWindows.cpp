@@ -1,4 +1,5 @@
 #include "home/LocalizeController.h"
+#include "quest/LogCodes.h"
 #include "scene/Pictures.h"
 #include "scene/home/Home.h"
 
@@ -49,6 +50,7 @@ void BuildEquipmentWindow(engine::Node& windows)
 
     engine::Node& well = Well(window.card, {24, 132, 984, 888});
     quest.ItemList = &ui::ScrollList(well, "EquipmentList", well.Area().Inset(12, 12), 8);
+    MarkWhenEmpty(*quest.ItemList, LogIconSprite(IconNotice));
     AddPickerRow(quest, takeOffRow, theme::Brick);
     for (int row = 1; row <= MaxItemRows; ++row)
         AddPickerRow(quest, row, theme::Ink);

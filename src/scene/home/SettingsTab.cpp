@@ -12,21 +12,6 @@ using Settings = Panel04Controller;
 
 constexpr float VolumeStep = 0.1f;
 
-/// The controller sets the chosen option in bold; this turns its button gold.
-class OptionFill : public engine::Component
-{
-public:
-    explicit OptionFill(const engine::Text& label) : label(label) {}
-
-    void Arrange() override
-    {
-        Owner().Get<engine::Image>()->SetColor(label.style.bold ? theme::Treasure.face : theme::Plain.face);
-    }
-
-private:
-    const engine::Text& label;
-};
-
 engine::Rect ThirdOfRow(int number, float height)
 {
     return {24.0f + (number - 1) * 336, 80, 312, height};
@@ -37,7 +22,10 @@ engine::Text* AddOption(engine::Node& card, const std::string& group, int number
 {
     ui::Button button(card, group + std::to_string(number), ThirdOfRow(number, theme::ButtonHeight));
     button.Label(label, {.size = Settings::Ins().noSelectTextFontSize, .wraps = false}).OnClick(onClick);
-    button.Face().Add<OptionFill>(*label);
+    // The controller sets the chosen option in bold.
+    ui::Follow(button.Face(), [&fill = button.Fill(), text = label] {
+        fill.SetColor(text->style.bold ? theme::Treasure.face : theme::Plain.face);
+    });
     return label;
 }
 
