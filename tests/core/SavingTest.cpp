@@ -256,6 +256,14 @@ TEST_F(Saving, RecordsThatWouldBeIndexedOutOfRangeAreSetAside)
     ExpectSetAside(EncodeSave(R"({"KelpoStatus":{"exp":7},"gameSwitch":[0,0,0]})"));
 }
 
+TEST_F(Saving, NumbersThatWouldOverflowTheGamesSumsAreSetAside)
+{
+    for (const char* json : {R"({"KelpoStatus":{"exp":7},"soubiItemData":[{},{"atk":2147483647},{},{},{},{},{}]})",
+                             R"({"KelpoStatus":{"exp":7},"tmpKelpoStatus":{"maxHP":2147483647,"hoseiMaxHP":1}})",
+                             R"({"KelpoStatus":{"exp":7},"onboroPlayCount":2147483647})"})
+        ExpectSetAside(EncodeSave(json));
+}
+
 TEST_F(Saving, AFileThatCannotBeSetAsideStopsTheGameUntouched)
 {
     SaveFile::systemCalls.rename = [](const char*, const char*) { return errno = EACCES, -1; };

@@ -7,10 +7,21 @@
 
 namespace {
 
+// Far beyond what play can reach, and small enough that the game's sums of them cannot overflow.
+constexpr int LargestItemValue = 9'999;
+constexpr int LargestStatusValue = 999'999;
+constexpr int LargestCount = 200'000'000;
+
 void CheckRange(const char* field, int value, int min, int max)
 {
     if (value < min || value > max)
         throw std::runtime_error(std::string(field) + " is out of range: " + std::to_string(value));
+}
+
+void CheckSizes(const char* field, std::initializer_list<int> values, int largest)
+{
+    for (const int value : values)
+        CheckRange(field, value, -largest, largest);
 }
 
 void CheckLength(const char* field, const auto& list, size_t length)
@@ -24,19 +35,32 @@ void CheckItem(const Gdb::ItemData& item)
     CheckRange("an item's id", item.id, ItemNone, MaxItemId);
     if (item.id != ItemNone || item.sid != SidNoItem)
         CheckRange("an item's sid", item.sid, SidNone, SidKichouhin);
+    CheckSizes("an item's value",
+               {item.num, item.hosei, item.hpup, item.mhp, item.atk, item.def, item.spd, item.jump, item.luck},
+               LargestItemValue);
+}
+
+void CheckStatus(const Gdb::MyStatus& status, int lowestLevel)
+{
+    CheckRange("lv", status.lv, lowestLevel, MaxKelpoLevel);
+    CheckSizes("a status value",
+               {status.maxHP, status.hoseiMaxHP, status.hp, status.atk, status.hoseiATK, status.def, status.hoseiDEF,
+                status.spd, status.jump, status.luck},
+               LargestStatusValue);
+    CheckSizes("exp or gold", {status.exp, status.gold}, LargestCount);
 }
 
 // The level is 0 in a copy that was never written.
 void CheckSnapshot(const Gdb::MyStatus& status, const Gdb::SoubiData& soubi)
 {
-    CheckRange("lv", status.lv, 0, MaxKelpoLevel);
+    CheckStatus(status, 0);
     for (int slot = SlotAtama; slot <= SlotDougu2; ++slot)
         CheckItem(soubi[slot]);
 }
 
 void CheckCat(const Pd& pd)
 {
-    CheckRange("KelpoStatus.lv", pd.KelpoStatus.lv, 1, MaxKelpoLevel);
+    CheckStatus(pd.KelpoStatus, 1);
     for (const Gdb::ItemData& item : pd.soubiItemData)
         CheckItem(item);
     for (const int count : pd.haveItemNum)
@@ -77,6 +101,16 @@ void CheckQuest(const Pd& pd)
         CheckRange("tonutoQuestState", pd.tonutoQuestState, TonutoQuestTalking, TonutoQuestOpen);
 }
 
+void CheckCounts(const Pd& pd)
+{
+    for (const Gdb::ArrayBoukenKiroku& records : pd.boukenKiroku)
+        CheckSizes("a dungeon's count", {records.boukenNum, records.killNezumiNum, records.getTakaraNum}, LargestCount);
+    CheckSizes("a count",
+               {pd.kirokuPlayTime, pd.kirokuTonutoPlayTime, pd.tonutoQuest_KillNezumi, pd.tonutoQuest_GetTakara,
+                pd.onboroPlayCount},
+               LargestCount);
+}
+
 void CheckLogs(const Pd& pd)
 {
     CheckRange("showKirokuNumber", pd.showKirokuNumber, 1, LogEntryCount);
@@ -102,5 +136,6 @@ void CheckRecord(const Pd& pd)
     CheckCat(pd);
     CheckDanjons(pd);
     CheckQuest(pd);
+    CheckCounts(pd);
     CheckLogs(pd);
 }

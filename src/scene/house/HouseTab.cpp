@@ -20,19 +20,6 @@ constexpr float MenuButtonHeight = 100;
 constexpr float MenuSpacing = 7;
 constexpr Rect TalkBox{24, 1008, 1032, 408};
 
-/// Shows a child of its object only while a condition holds.
-class ShownWhile : public engine::Component
-{
-public:
-    ShownWhile(Node& child, bool (*condition)()) : child(child), condition(condition) {}
-
-    void Arrange() override { child.SetActive(condition()); }
-
-private:
-    Node& child;
-    bool (*condition)();
-};
-
 void BuildRoom(Node& tab, House& house)
 {
     ui::Box(tab, "Sill", {0, RoomPicture.Bottom(), RoomPicture.width, theme::Margin}, theme::Wood);
@@ -50,7 +37,7 @@ void BuildMenu(Node& tab, House& house, LocalizeController& labels)
     Node& menu = tab.AddChild("TonutoMenu");
     menu.pivot = {0.5f, 1}; // it grows downwards with its buttons
     menu.Place(Menu).Add<engine::VerticalLayout>(MenuSpacing);
-    tab.Add<ShownWhile>(menu, [] { return !House::Ins().isTalking; }); // a talk has the room to itself
+    ui::Follow(tab, [&] { menu.SetActive(!house.isTalking); }); // a talk has the room to itself
     house.panelTonutoMenu = &menu;
 
     const auto add = [&](const char* name, engine::Text*& label, const theme::ButtonStyle& style, auto handler) {
@@ -81,7 +68,7 @@ void BuildTalkBox(Node& tab, House& house, LocalizeController& labels)
     GouseiController::Ins().panelTalk = &box.Root();
     Node& card = ui::Card(box.Face(), "Card", box.Face().Area()).Owner();
     Node& paw = ui::Picture(card, "Paw", {396, 84, 240, 240}, "ui/paw", engine::White.WithAlpha(0.12f)).Owner();
-    card.Add<ShownWhile>(paw, [] { return House::Ins().textTalk->GetText().empty(); });
+    ui::ShowWhile(paw, [] { return House::Ins().textTalk->GetText().empty(); });
     house.textTalk = labels.MainPanel_1_Talk = &ui::Label(card, "Talk", {44, 32, 944, 312}, theme::Prose);
     house.textNext = &ui::Picture(card, "Next", {948, 336, 56, 56}, "ui/next", theme::Brick).Owner();
     house.textNext->SetActive(false);
