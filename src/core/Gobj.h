@@ -23,10 +23,6 @@ public:
     engine::Node* panelContents = nullptr;
     engine::Node* panelMenu = nullptr;
     engine::Node* panelAdMob = nullptr;
-    engine::Node* panelTopUpper = nullptr;
-    engine::Node* panelContentsUpper = nullptr;
-    engine::Node* panelMenuUpper = nullptr;
-    engine::Node* panelAdMobUpper = nullptr;
 
     // The four tabs, with the overlays of a running and of a finished quest (P03: their twins on the log tab)
     engine::Node* Panel01 = nullptr;

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-/// So that three frames of 1/30 s end a wait of 0.1 s whichever way the two were rounded.
-constexpr double RoundingSlack = 1e-5;
+/// Frames come a little early or late; three of them should still end a wait of 0.1 s, and not four.
+constexpr double JitterSeconds = 0.003;
 
 } // namespace
 
@@ -41,7 +41,7 @@ void Scheduler::ResumeTimed()
 {
     for (Task& task : tasks)
         if (!task.isOver && task.waitKind != Wait::Kind::EndOfFrame && task.waitingSince < pass &&
-            Now(task.waitKind) + RoundingSlack >= task.wakeTime)
+            Now(task.waitKind) + JitterSeconds >= task.wakeTime)
             Resume(task);
 }
 

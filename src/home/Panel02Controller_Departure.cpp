@@ -127,7 +127,8 @@ void Panel02Controller::OnClickBoukenStartWarningYes()
 
 void Panel02Controller::OnClickBoukenStartWarningNo()
 {
-    if (Gfun::Ins().pd.fBoukenchu)
+    // After a yes the question stays up until the farewell ends, even if the clock has brought the cat back by then.
+    if (Gfun::Ins().pd.QuestState() != QuestIdle)
         return;
     SeController::Ins().Se_Play(SeCancel);
     Gfun::Ins().HideWarningBoukenStart();

@@ -75,6 +75,18 @@ TEST_F(Tabs, AQuestsResultsAreHandedOverOnceAndNothingCanReplaceThem)
     EXPECT_EQ(pd().kirokuPlayTimeSpan, 6min);
 }
 
+TEST_F(Tabs, AQuestThatEndsDuringItsFarewellKeepsTheScreenUntilThatIsOver)
+{
+    actions::ChooseDestination(game, Cave, 1);
+    Tap({"Go", "BoukenStartYes"});
+    game.clock.Advance(1h);
+    game.Tap("BoukenStartNo");
+    EXPECT_FALSE(game.CanTap("Welcome"));
+    game.Run(2);
+    game.Tap("Welcome");
+    EXPECT_EQ(pd().QuestState(), QuestIdle);
+}
+
 TEST_F(Tabs, EachDungeonRemembersItsConfirmedFloorOnly)
 {
     pd().fOpenDanjon[SeasideHideout] = true;

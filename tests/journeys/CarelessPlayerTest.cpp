@@ -97,16 +97,38 @@ protected:
     int Roll(int count) { return dice->Int(0, count); }
     engine::Vec2 Anywhere() { return {dice->Float(0, engine::Canvas.width), dice->Float(0, engine::Canvas.height)}; }
 
-    /// Mostly on a button, so that the taps get somewhere.
-    engine::Vec2 Aim()
+    /// One of the buttons within reach whose name begins so.
+    std::optional<engine::Vec2> AnyButton(std::string_view prefix = "")
     {
         std::vector<engine::Vec2> targets;
         game.Root().ForEachShown([&](const engine::Node& node) {
-            const bool isSlow = node.name == "Share"; // takes a large picture
-            if (node.Get<engine::Button>() && !isSlow && game.Engine().GetInput().HitTest(CenterOf(node)) == &node)
+            const bool isWanted = node.name.starts_with(prefix) && node.name != "Share"; // a large picture is slow
+            if (isWanted && node.Get<engine::Button>() && game.Engine().GetInput().HitTest(CenterOf(node)) == &node)
                 targets.push_back(CenterOf(node));
         });
-        return targets.empty() || Roll(12) == 0 ? Anywhere() : targets[Roll(static_cast<int>(targets.size()))];
+        return targets.empty() ? std::nullopt : std::optional(targets[Roll(static_cast<int>(targets.size()))]);
+    }
+
+    /// Mostly on a button, so that the taps get somewhere.
+    engine::Vec2 Aim() { return Roll(12) == 0 ? Anywhere() : AnyButton().value_or(Anywhere()); }
+
+    /// Sets about something that takes too many right taps to happen by chance, and may lose interest halfway.
+    void FollowAHabit()
+    {
+        static const std::vector<std::string_view> Habits[] = {
+            {"HouseTab", "Synthesis", "PickKouseki", "Item", "PickerSelect", "PickSoubi1", "Category", "Item",
+             "PickerSelect", "PickSoubi2", "Item", "PickerSelect", "Synthesize", "GouseiYes"},
+            {"HouseTab", "Materials", "Text_Item", "Make"},
+            {"QuestTab", "Welcome", "LogTab", "Results", "HouseTab", "Speak"},
+            {"QuestTab", "ChooseDestination", "DestinationDecide", "Go", "BoukenStartYes"},
+        };
+        FindTheWayHome();
+        for (const std::string_view prefix : Habits[Roll(std::size(Habits))]) {
+            if (Roll(25) == 0)
+                return;
+            if (const auto target = AnyButton(prefix))
+                game.TapAt(*target);
+        }
     }
 
     /// Both fingers come down and lift within one frame.
@@ -135,7 +157,9 @@ protected:
     {
         const int roll = Roll(200);
         const engine::Vec2 target = Aim();
-        if (roll < 140) {
+        if (roll < 6) {
+            FollowAHabit();
+        } else if (roll < 140) {
             game.TapAt(target);
         } else if (roll < 150) {
             TapTogether(target, target);
@@ -166,6 +190,7 @@ protected:
             "RewardNo",     "GotoTitleNo",   "GouseiNo",       "TalkNo",        "EquipCancel",  "DestinationCancel",
             "PickerClose",  "CloseItemList", "CloseSynthesis", "CloseCrafting", "CloseRecords", "ResultEndButton",
             "ToumeiPanel",  "StartButton",   "ScenarioPhase",  "TalkBox"};
+        game.Step(3); // for a sheet that is on its way
         game.RunUntil(
             [&] {
                 const auto wayOut = std::ranges::find_if(WaysOut, [&](const char* name) { return game.CanTap(name); });

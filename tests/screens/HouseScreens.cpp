@@ -62,6 +62,17 @@ TEST_P(Screens, HouseTalks)
     Look("house_question");
 }
 
+TEST_P(Screens, HouseWhileAway)
+{
+    EnterFullHouse(game);
+    Pd& pd = Gfun::Ins().pd;
+    pd.fBoukenchu = pd.isOnboroPuzzlePlay = true;
+    pd.EndTime = game.clock.now + std::chrono::hours(1);
+    pd.gameSwitch[SwAllTakara] = SwitchPending;
+    MenuController::Ins().OnClickMenu01(true);
+    Look("house_away");
+}
+
 TEST_P(Screens, HouseWindows)
 {
     EnterFullHouse(game);

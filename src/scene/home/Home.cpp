@@ -63,7 +63,8 @@ void MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite)
 
 void MarkWhenChosen(engine::Image& mark, const engine::Image& icon)
 {
-    ui::ShowWhile(mark.Owner(), [&icon] { return icon.enabled && icon.GetColor().a >= TabChosenAlpha; });
+    ui::ShowWhile(mark.Owner(),
+                  [&icon] { return icon.enabled && icon.Owner().IsShown() && icon.GetColor().a >= TabChosenAlpha; });
 }
 
 } // namespace scene

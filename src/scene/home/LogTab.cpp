@@ -77,7 +77,7 @@ void BuildList(engine::Node& tab, Log& log)
 
 void BuildSwipeHint(engine::Node& tab, Log& log, LocalizeController& labels)
 {
-    log.imagePanelSwipe = &ui::Card(tab, "SwipeHint", {72, ListBox.Bottom() - 96, 936, 84});
+    log.imagePanelSwipe = &ui::Card(tab, "SwipeHint", {72, ListBox.Bottom() - 56, 936, 68});
     log.goPanelSwipe = &log.imagePanelSwipe->Owner();
     log.textPanelSwipe = labels.MainPanel_3_Swipe =
         &ui::Label(*log.goPanelSwipe, "Text", log.goPanelSwipe->Area().Inset(16, 0), {.size = 40, .wraps = false});

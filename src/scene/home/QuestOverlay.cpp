@@ -74,7 +74,7 @@ void BuildReturn(QuestOverlay& overlay, const std::function<void()>& onTap)
 
 void BuildTexts(engine::Node& area, Panel02Controller::Overlay& parts)
 {
-    constexpr engine::TextStyle Countdown{.size = 108, .minSize = 64, .bold = true, .wraps = false};
+    constexpr engine::TextStyle Countdown{.size = 92, .minSize = 64, .bold = true, .wraps = false};
     engine::Node& card = ui::Card(area, "Destination", {48, 24, 984, 168}).Owner();
     parts.textBoukenIkisaki = &ui::Label(card, "Place", {24, 12, 936, 80}, theme::Heading, theme::Wood);
     parts.textBoukenchu = &ui::Label(card, "State", {24, 92, 936, 60});

@@ -86,11 +86,11 @@ void BuildDestinationWindow(engine::Node& windows)
     quest.Text_Select_MokuhyouKaisou = labels.MainPanel_2_SelDan_MokuhyouCont =
         &ui::Label(floor, "ChosenFloor", floor.Area().Inset(168, 0), theme::Heading);
     quest.KaisouDownButton = &ui::Button(floor, "FloorDown", {12, 12, 144, 120}, theme::Treasure)
-                                  .Symbol("ui/arrow_down")
+                                  .Symbol("ui/arrow_left")
                                   .OnClick(&Quest::PressKaisouDown)
                                   .Root();
     quest.KaisouUpButton = &ui::Button(floor, "FloorUp", {576, 12, 144, 120}, theme::Treasure)
-                                .Symbol("ui/arrow_up")
+                                .Symbol("ui/arrow_right")
                                 .OnClick(&Quest::PressKaisouUp)
                                 .Root();
 

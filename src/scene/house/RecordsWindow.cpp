@@ -1,6 +1,8 @@
 // The records: two rows of page icons over the overall page or a dungeon's.
 #include "home/LocalizeController.h"
 #include "home/Panel01Controller.h"
+#include "scene/Pictures.h"
+#include "scene/home/Home.h"
 #include "scene/house/HouseWindows.h"
 #include "ui/Widgets.h"
 
@@ -11,7 +13,6 @@ using engine::Node;
 using engine::Rect;
 using House = Panel01Controller;
 
-constexpr int FirstEmblem = 49; // the log icon of the first dungeon
 constexpr int IconsPerRow = 6;
 constexpr float IconPitch = 164;
 constexpr Rect Page{24, 376, 984, 992};
@@ -31,12 +32,13 @@ void BuildIcons(Node& card, House& house)
     for (int page = 0; page <= DanjonCount; ++page) {
         const bool isOverall = page == 0;
         ui::Box(card, "Socket", IconCell(page), theme::Sand, theme::CornerRadius);
+        engine::Image& mark = ui::Card(card, "Chosen", IconCell(page), theme::Treasure.face);
         ui::Button icon = ui::Button::Area(card, isOverall ? "Image_All" : "Image_Danjon" + std::to_string(page),
                                            IconCell(page), true);
         icon.OnClick([clicked = &icon.Root()] { House::Ins().OnClickKirokuMenuIcon(*clicked); });
-        house.imageKirokuMenu[page] =
-            &ui::Picture(icon.Face(), "Emblem", icon.Face().Area().Inset(8, 8),
-                         isOverall ? "ui/all_dungeons" : "icons/icon_" + std::to_string(FirstEmblem + page - 1));
+        house.imageKirokuMenu[page] = &ui::Picture(icon.Face(), "Emblem", icon.Face().Area().Inset(8, 8),
+                                                   isOverall ? "ui/all_dungeons" : EmblemSprite(page));
+        MarkWhenChosen(mark, *house.imageKirokuMenu[page]);
     }
 
     ui::Button close(card, "CloseRecords",
