@@ -64,7 +64,16 @@ public:
     // The destination (Panel02Controller_Destination.cpp)
 
     void PressDanjonSelectStartButton();
-    void OnClickDanjonImage(int danjonNumber);
+    void OnClickDanjon1Image() { OnClickDanjonImage(Cave); }
+    void OnClickDanjon2Image() { OnClickDanjonImage(SeasideHideout); }
+    void OnClickDanjon3Image() { OnClickDanjonImage(CastleWithFog); }
+    void OnClickDanjon4Image() { OnClickDanjonImage(FortressOfFire); }
+    void OnClickDanjon5Image() { OnClickDanjonImage(FloatingWindIsland); }
+    void OnClickDanjon6Image() { OnClickDanjonImage(SteelFort); }
+    void OnClickDanjon7Image() { OnClickDanjonImage(DragonMountain); }
+    void OnClickDanjon8Image() { OnClickDanjonImage(Lighthouse); }
+    void OnClickDanjonUra1Image() { OnClickDanjonImage(RoadOfDarkness); }
+    void OnClickDanjonUra2Image() { OnClickDanjonImage(StaircaseOfLight); }
     void PressKaisouUp();
     void PressKaisouDown();
     void PressDanjonKetteiButton();
@@ -138,13 +147,18 @@ private:
     void CloseSoubiWindow();
 
     void OpenSelectDanjonWindow();
+    void OnClickDanjonImage(int danjonNumber);
     void ChangeSelectDanjon(int DanjonNumber);
     void StepKaisou(int floors);
     void SelectTextUpdate();
     void HighlightDanjonIcon(int select);
+    void UpdateTextDanjonName();
+    void UpdateTextMokuhyouKaisou();
     void CheckKaisouUpDownButton();
     void SaveKeepSelect();
     void LoadKeepSelect();
     void UpdateTextIkisaki();
+    void UpdatePrevMokuhyouKaisou();
+    void UpdateSelectDanjonIcon();
     void CloseSelectDanjonWindow();
 };

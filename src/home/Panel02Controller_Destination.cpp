@@ -84,12 +84,21 @@ void Panel02Controller::StepKaisou(int floors)
 
 void Panel02Controller::SelectTextUpdate()
 {
-    const int danjon = Gfun::Ins().pd.SelectDanjonNumber;
-    HighlightDanjonIcon(danjon);
-    Text_Select_DanjonName->SetText(Gfun::Ins().GetDanjonName(danjon));
+    HighlightDanjonIcon(Gfun::Ins().pd.SelectDanjonNumber);
+    UpdateTextDanjonName();
+    UpdateTextMokuhyouKaisou();
+    CheckKaisouUpDownButton();
+}
+
+void Panel02Controller::UpdateTextDanjonName()
+{
+    Text_Select_DanjonName->SetText(Gfun::Ins().GetDanjonName(Gfun::Ins().pd.SelectDanjonNumber));
+}
+
+void Panel02Controller::UpdateTextMokuhyouKaisou()
+{
     Text_Select_MokuhyouKaisou->SetText(ChosenFloor());
     Text_Select_BoukenTime->SetText(ChosenDuration());
-    CheckKaisouUpDownButton();
 }
 
 void Panel02Controller::HighlightDanjonIcon(int select)
@@ -119,12 +128,11 @@ void Panel02Controller::LoadKeepSelect()
 
 void Panel02Controller::PressDanjonKetteiButton()
 {
-    Pd& pd = Gfun::Ins().pd;
     SeController::Ins().Se_Play(SeDecide);
-    pd.fFirstSelectDanjon = true;
-    pd.PrevMokuhyouKaisou[pd.SelectDanjonNumber] = pd.SelectMokuhyouKaisou;
+    Gfun::Ins().pd.fFirstSelectDanjon = true;
     UpdateTextIkisaki();
-    Image_SelectDanjonIcon->sprite = Image_Danjon[pd.SelectDanjonNumber]->sprite;
+    UpdatePrevMokuhyouKaisou();
+    UpdateSelectDanjonIcon();
     CloseSelectDanjonWindow();
 }
 
@@ -141,6 +149,17 @@ void Panel02Controller::UpdateTextIkisaki()
     Text_Kettei_Ikisaki->SetText(game.localizeString(Destination) + game.GetDanjonName(game.pd.SelectDanjonNumber) +
                                  " " + ChosenFloor());
     Text_Kettei_BoukenTime->SetText(game.localizeString(Required) + ChosenDuration());
+}
+
+void Panel02Controller::UpdatePrevMokuhyouKaisou()
+{
+    Pd& pd = Gfun::Ins().pd;
+    pd.PrevMokuhyouKaisou[pd.SelectDanjonNumber] = pd.SelectMokuhyouKaisou;
+}
+
+void Panel02Controller::UpdateSelectDanjonIcon()
+{
+    Image_SelectDanjonIcon->sprite = Image_Danjon[Gfun::Ins().pd.SelectDanjonNumber]->sprite;
 }
 
 void Panel02Controller::CloseSelectDanjonWindow()

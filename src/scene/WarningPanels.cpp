@@ -20,7 +20,7 @@ constexpr float LeftAnswer = Padding;
 constexpr float OnlyAnswer = (CardWidth - AnswerWidth) / 2;
 constexpr float RightAnswer = CardWidth - Padding - AnswerWidth;
 
-/// What the three panels share: a picture at the top, a text under it, and answers along the bottom.
+/// What the warnings and questions share: a picture at the top, a text under it, and answers along the bottom.
 struct Warning
 {
     Warning(engine::Node& parent, std::string name, float height, float pictureSize, const engine::TextStyle& style)

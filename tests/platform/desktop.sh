@@ -9,7 +9,6 @@ work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" LC_ALL=C ALSOFT_DRIVERS=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-set -m # without job control, a background job ignores SIGINT
 cd /
 
 fail() { echo "FAILED: $1"; cat "$work"/*.log; exit 1; }

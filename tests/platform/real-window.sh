@@ -13,13 +13,17 @@ is_still() {
 }
 
 start() {
-    "$game" 2>"$work/game.log" &
+    # A background job would inherit an ignored SIGINT.
+    env --default-signal=INT "$game" 2>"$work/game.log" &
     pid=$!
     eventually "the window did not open" find_window
     eventually "the title did not appear" is_still
 }
 
+has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
 ends_cleanly() {
+    eventually "$1 did not end the game" has_ended
     wait "$pid" || fail "$1 ended the game with status $?"
     ! grep -q '^error' "$work/game.log" || fail "the game logged an error"
 }

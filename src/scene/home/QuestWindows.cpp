@@ -19,10 +19,15 @@ void AddPickerRow(Quest& quest, int row, engine::Color ink)
 
 void BuildEmblem(engine::Node& card, Quest& quest, int danjon)
 {
+    constexpr std::array Handlers = {&Quest::OnClickDanjon1Image,    &Quest::OnClickDanjon2Image,
+                                     &Quest::OnClickDanjon3Image,    &Quest::OnClickDanjon4Image,
+                                     &Quest::OnClickDanjon5Image,    &Quest::OnClickDanjon6Image,
+                                     &Quest::OnClickDanjon7Image,    &Quest::OnClickDanjon8Image,
+                                     &Quest::OnClickDanjonUra1Image, &Quest::OnClickDanjonUra2Image};
     const int place = danjon - Cave;
     const engine::Rect box{36.0f + place % 5 * 192, 132.0f + place / 5 * 204, 192, 192};
     ui::Button button = ui::Button::Area(card, "Dungeon" + std::to_string(danjon), box, true);
-    engine::Node& face = button.OnClick(&Quest::OnClickDanjonImage, danjon).Face();
+    engine::Node& face = button.OnClick(Handlers[place]).Face();
     engine::Image& ring = ui::Box(face, "Ring", face.Area(), theme::Gold, box.width / 2);
     ui::Box(face, "Socket", face.Area().Inset(14, 14), theme::Sand, box.width / 2);
     quest.Image_Danjon[danjon] = &ui::Picture(face, "Emblem", face.Area().Inset(10, 10), EmblemSprite(danjon));
