@@ -17,18 +17,6 @@ const LvUpController::LvUpData& LevelRow(int lv)
     return LvUpController::Ins().lvupData.at(lv);
 }
 
-// Adds (sign 1) or takes back (sign -1) what rising from level lv gives.
-void ApplyGains(MyStatus& status, int lv, int sign)
-{
-    const LvUpController::LvUpData& gains = LevelRow(lv);
-    status.maxHP += sign * gains.upMHP;
-    status.atk += sign * gains.upATK;
-    status.def += sign * gains.upDEF;
-    status.spd += sign * gains.upSpd;
-    status.jump += sign * gains.upJump;
-    status.luck += sign * gains.upLuck;
-}
-
 void AddItemStats(MyStatus& status, const Gdb::ItemData& item)
 {
     status.hoseiMaxHP += item.mhp;
@@ -66,7 +54,7 @@ void Gfun::Calc_KelpoStatus(MyStatus& myStatus) const
     myStatus.def = BaseDef;
     myStatus.spd = myStatus.jump = myStatus.luck = 0;
     for (int lv = 1; lv < myStatus.lv; ++lv)
-        ApplyGains(myStatus, lv, 1);
+        LvUpController::Ins().ApplyGains(myStatus, lv, 1);
     myStatus.hp = myStatus.maxHP;
 }
 
@@ -94,7 +82,7 @@ void Gfun::LevelDown(MyStatus& myStatus) const
     if (myStatus.lv <= 1)
         return;
     --myStatus.lv;
-    ApplyGains(myStatus, myStatus.lv, -1);
+    LvUpController::Ins().ApplyGains(myStatus, myStatus.lv, -1);
     myStatus.hp = myStatus.maxHP;
     myStatus.exp = LevelRow(myStatus.lv - 1).nextExp;
 }

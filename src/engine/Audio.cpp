@@ -43,8 +43,7 @@ void AudioSource::SetVolume(float value)
 
 void AudioSource::SetPitch(float value)
 {
-    pitch = std::max(LowestPitch, value);
-    channel->SetPitch(pitch);
+    channel->SetPitch(std::max(LowestPitch, value));
 }
 
 float AudioSource::Position() const

@@ -52,7 +52,6 @@ public:
     float Volume() const { return volume; }
     /// Held within 0 to 1.
     void SetVolume(float value);
-    float Pitch() const { return pitch; }
     void SetPitch(float value);
     /// Seconds into the clip.
     float Position() const;
@@ -64,7 +63,6 @@ private:
     AudioClip clip;
     bool loops;
     float volume = 1;
-    float pitch = 1;
     float startPosition = 0;
 };
 

@@ -21,7 +21,6 @@ public:
     /// Also ends any glide.
     void SetPosition(float position);
     void StopMovement();
-    bool IsDragging() const { return isDragging; }
 
     void BeginDrag();
     /// `distance` is how far the pointer went down the screen.

@@ -34,14 +34,9 @@ void DanjonEventController::Check_LvUp()
 void DanjonEventController::LevelUp()
 {
     Gdb::MyStatus& kelpo = Kelpo();
-    const auto& gains = LvUpController::Ins().lvupData[kelpo.lv];
-    kelpo.maxHP += gains.upMHP;
-    kelpo.hp += gains.upMHP;
-    kelpo.atk += gains.upATK;
-    kelpo.def += gains.upDEF;
-    kelpo.spd += gains.upSpd;
-    kelpo.jump += gains.upJump;
-    kelpo.luck += gains.upLuck;
+    const LvUpController& levels = LvUpController::Ins();
+    levels.ApplyGains(kelpo, kelpo.lv, 1);
+    kelpo.hp += levels.lvupData[kelpo.lv].upMHP;
     ++kelpo.lv;
     Print_Level_Up();
 }

@@ -68,3 +68,14 @@ bool LvUpController::CheckLvUp(const Gdb::MyStatus& targetStatus) const
 {
     return targetStatus.exp >= lvupData[targetStatus.lv].nextExp;
 }
+
+void LvUpController::ApplyGains(Gdb::MyStatus& status, int lv, int sign) const
+{
+    const LvUpData& gains = lvupData.at(lv);
+    status.maxHP += sign * gains.upMHP;
+    status.atk += sign * gains.upATK;
+    status.def += sign * gains.upDEF;
+    status.spd += sign * gains.upSpd;
+    status.jump += sign * gains.upJump;
+    status.luck += sign * gains.upLuck;
+}

@@ -28,4 +28,6 @@ public:
     void Awake() override;
     void Init();
     bool CheckLvUp(const Gdb::MyStatus& targetStatus) const;
+    /// Adds (sign 1) or takes back (sign -1) what rising from level lv gives.
+    void ApplyGains(Gdb::MyStatus& status, int lv, int sign) const;
 };

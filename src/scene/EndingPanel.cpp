@@ -28,7 +28,7 @@ void BuildEndingPanel(engine::Node& parent)
     Gobj::Ins().panelEndingPhase = &tap.Root();
 
     engine::Node& panel = ui::Box(tap.Face(), "Night", engine::Canvas, engine::Black).Owner();
-    ending.imageEnding = &ui::Picture(panel, "EndingPicture", {0, 312, 1080, 810});
+    ending.imageEnding = &ui::Picture(panel, "EndingPicture", {0, 312, engine::Canvas.width, 810});
     const engine::Rect credits{48, 1170, 984, 576};
     ending.textStaffRoll = labels.EndingPanel_StaffRoll =
         &ui::Label(panel, "StaffRoll", credits, {.size = 44, .lineHeight = 1.5f});

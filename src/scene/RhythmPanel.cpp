@@ -71,7 +71,7 @@ void BuildTargetLine(Node& field)
         Rhythm::Ins().srColorBar[bar++] = &ui::Box(field, "ColorBar", {0, top, engine::Canvas.width, height}, color);
         top += height;
     }
-    ui::Picture(field, "TargetLine", {0, TargetLineY - 60, 1080, 120}, "minigame/target_line");
+    ui::Picture(field, "TargetLine", {0, TargetLineY - 60, engine::Canvas.width, 120}, "minigame/target_line");
 }
 
 void BuildGrandpa(Node& field)
@@ -195,7 +195,9 @@ void BuildEnd(Node& panel)
     Rhythm& game = Rhythm::Ins();
     game.panelToumei =
         &ui::Button::Area(panel, "ToumeiPanel", engine::Canvas).OnClick(&Rhythm::OnClick_ToumeiPanel).Root();
-    Node& band = ui::Box(*game.panelToumei, "Band", {0, 720, 1080, 320}, theme::Outline.WithAlpha(0.92f)).Owner();
+    Node& band =
+        ui::Box(*game.panelToumei, "Band", {0, 720, engine::Canvas.width, 320}, theme::Outline.WithAlpha(0.92f))
+            .Owner();
     // The captions begin with a blank, so their box stands a little to the left.
     game.textGameOver = &ui::Label(band, "Caption", {24, 32, 1000, 180}, EndText, theme::Treasure.face);
     ui::Picture(band, "Next", {504, 220, 72, 72}, "ui/next", theme::Panel);

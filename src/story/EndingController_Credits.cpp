@@ -44,7 +44,7 @@ void EndingController::Init_EndingString()
         {"title", game.localizeString(Title)},
         {"us", game.localizeString(Developers)},
         {"samples",
-         "MuseScore General (MIT)\nS. Christian Collins, Frank Wen,\nMichael Cowgill, Ethan Winer, Michael Schorsch"},
+         "MuseScore General (MIT)\nS. Christian Collins, Frank Wen,\nMichael Cowgill, Ethan Winer,\nMichael Schorsch"},
         {"font1", "MotoyaLMaru © Motoya (Apache 2.0)"},
         {"font2", "Quicksand © its Project Authors (OFL)"},
         {"font3", "Noto Sans CJK © Google (OFL)"},

@@ -36,7 +36,6 @@ inline constexpr engine::Rect BelowBanner{0, 169, 1080, 1751};
 inline constexpr engine::TextStyle Heading{.size = 52, .bold = true};
 inline constexpr engine::TextStyle Body{.size = 42};
 inline constexpr engine::TextStyle BodyLeft{.size = 42, .align = engine::Align::Left};
-inline constexpr engine::TextStyle BodyRight{.size = 42, .align = engine::Align::Right};
 /// For talk and story text, which is typed out from the top left.
 inline constexpr engine::TextStyle Prose{
     .size = 42, .lineHeight = 1.4f, .align = engine::Align::Left, .verticalAlign = engine::VerticalAlign::Top};

@@ -6,6 +6,7 @@ TEST_P(Screens, RhythmGame)
     const TonutoBoukenController& rhythm = TonutoBoukenController::Ins();
     for (Gdb::GetTakara& slot : Gfun::Ins().pd.boukenKiroku[Cave].getTakara)
         slot.fGet = true;
+    game.EnterHome(); // which brings up the banner
     BeginRhythmGame(game, std::chrono::minutes(125));
     RhythmPlayer player(game);
     player.PlayUntil([&] { return rhythm.comboCount == 4; });

@@ -1,4 +1,5 @@
 #include "core/Gfun.h"
+#include "core/save/SaveNotices.h"
 #include "home/Panel02Controller.h"
 #include "screens/Screens.h"
 #include "ui/Widgets.h"
@@ -25,4 +26,20 @@ TEST_P(Screens, Warnings)
     Panel02Controller::Ins().Image_SelectDanjonIcon->sprite = "icons/icon_50";
     gfun.ShowWarningBoukenStart();
     Look("warning_departure");
+}
+
+TEST_P(Screens, SaveTrouble)
+{
+    platform::Platform::Ins().device.language = GetParam();
+
+    SaveNotices::ShowSaveFailed(game.SaveFile().parent_path());
+    Look("save_failed");
+    game.Tap("SheetAction1");
+
+    SaveNotices::ShowSetAside(game.SaveFile().string() + ".unreadable-1");
+    Look("save_set_aside");
+    game.Tap("SheetAction1");
+
+    SaveNotices::ShowCannotStart(game.SaveFile());
+    Look("save_cannot_start");
 }
