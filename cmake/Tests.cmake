@@ -29,3 +29,6 @@ foreach(script real-window real-notification)
     set_tests_properties(Desktop.${script} PROPERTIES TIMEOUT 300 RESOURCE_LOCK display
         ENVIRONMENT "SAVE_KEY=${KELPO_SAVE_KEY};SAVE_IV=${KELPO_SAVE_IV}")
 endforeach()
+
+add_test(NAME Build.refused-settings COMMAND "${PROJECT_SOURCE_DIR}/tests/build/refused-settings.sh" "${PROJECT_SOURCE_DIR}")
+set_tests_properties(Build.refused-settings PROPERTIES TIMEOUT 300)

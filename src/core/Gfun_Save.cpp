@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "home/GouseiController.h"
 
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -114,6 +115,11 @@ bool Gfun::LoadGameData()
             pd = std::move(*loaded);
             return true;
         }
+    } catch (const std::system_error& error) {
+        // The file was not read, so nothing says that it is damaged: it must not be replaced by a new game.
+        engine::Log::Error(std::string("The save cannot be read from the disk: ") + error.what());
+        SaveNotices::ShowDiskFailed(bank.FilePath(RecordKey));
+        maySave = false;
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("The save cannot be read: ") + error.what());
         maySave = SetSaveAside(bank.FilePath(RecordKey));

@@ -146,6 +146,11 @@ TEST_F(Saving, OtherToolsReadAndWriteTheFile)
         EXPECT_EQ(pd().KelpoStatus.maxHP, 50);
         EXPECT_EQ(pd().boukenKiroku[Cave].getTakara[7].itemId, ItemRaggedPuzzle);
     }
+
+    // as some editors write it
+    StartFromJson(game, "\xEF\xBB\xBF{\"KelpoStatus\":{\"exp\":8}}");
+    EXPECT_EQ(pd().KelpoStatus.exp, 8);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
 TEST_F(Saving, EachFileOperationMayFail)
@@ -222,6 +227,7 @@ TEST_F(Saving, DamagedFilesAreSetAside)
         {"another key", Cryptor::Encrypt(Cryptor::Decrypt(good), "another key", "KelpoQuestSaveIV")},
         {"no gzip", Cryptor::Encrypt("{}")},
         {"inflates without end", Cryptor::Encrypt(bomb)},
+        {"a broken byte-order mark", EncodeSave("\xEF\xBB{}")},
     };
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
@@ -256,6 +262,34 @@ TEST_F(Saving, RecordsThatWouldBeIndexedOutOfRangeAreSetAside)
     ExpectSetAside(EncodeSave(R"({"KelpoStatus":{"exp":7},"gameSwitch":[0,0,0]})"));
 }
 
+// Picking such an item for a synthesis indexed the equipment by its sid, or spent tools or materials for gear.
+TEST_F(Saving, ItemsOutsideTheirCategoryAreSetAside)
+{
+    const auto item = [](int id, int sid) {
+        Gdb::ItemData item = Gdb::Ins().itemData[id];
+        item.sid = sid;
+        return item;
+    };
+    const std::function<void(Pd&)> faults[] = {
+        [&](Pd& pd) { pd.arrayID[SidAtama].haveItemData[1] = item(ItemSkinCap, SidKichouhin); },
+        [&](Pd& pd) { pd.arrayID[SidAtama].haveItemData[1] = item(ItemSkinCap, SidDougu); },
+        [&](Pd& pd) { pd.arrayID[SidAtama].haveItemData[1] = item(ItemKariKari, SidAtama); },
+        [&](Pd& pd) { pd.arrayID[SidAtama].haveItemData[ItemListSize - 1].sid = SidZairyo; },
+        [&](Pd& pd) { pd.soubiItemData[SlotAtama] = item(ItemSkinCap, SidKichouhin); },
+        [&](Pd& pd) { pd.soubiItemData[SlotDougu2] = item(ItemSkinCap, SidAtama); },
+        [&](Pd& pd) { pd.tmpSoubiData.Karada = item(ItemSkinPoncho, SidZairyo); },
+        [&](Pd& pd) { pd.arrayBD[3].boukenData[5].soubiData.Maeashi = item(ItemSkinCap, SidMaeashi); },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault - faults);
+        pd().KelpoStatus.exp = 7;
+        pd().haveItemNum[SidAtama] = 1;
+        fault(pd());
+        Gfun::Ins().SaveGameData();
+        ExpectSetAside(ReadFile(game.SaveFile()));
+    }
+}
+
 TEST_F(Saving, NumbersThatWouldOverflowTheGamesSumsAreSetAside)
 {
     for (const char* json : {R"({"KelpoStatus":{"exp":7},"soubiItemData":[{},{"atk":2147483647},{},{},{},{},{}]})",
@@ -275,6 +309,40 @@ TEST_F(Saving, AFileThatCannotBeSetAsideStopsTheGameUntouched)
     EXPECT_EQ(game.Engine().ExitRequest(), EXIT_FAILURE);
     game.Close();
     EXPECT_EQ(ReadFile(game.SaveFile()), "not a save");
+}
+
+// Nothing says that such a file is damaged, so a new game must not be saved over it.
+TEST_F(Saving, AFileThatTheDiskCannotReadStopsTheGameUntouched)
+{
+    const std::string good = EncodeSave(R"({"KelpoStatus":{"exp":7}})");
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"a link to a disk that is away",
+         [&] { std::filesystem::create_symlink("/nonexistent-disk/Pd.dat", game.SaveFile()); }},
+        {"a failing read",
+         [&] {
+             WriteFile(game.SaveFile(), good);
+             SaveFile::systemCalls.read = [](int, void*, size_t) { return errno = EIO, -1L; };
+         }},
+    };
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        game.Kill();
+        std::filesystem::remove_all(game.SaveFile().parent_path());
+        std::filesystem::create_directories(game.SaveFile().parent_path());
+        fault();
+        game.Start();
+        game.WaitForFade();
+        SaveFile::systemCalls = {};
+        EXPECT_TRUE(game.Shows("The disk could not read the file"));
+        EXPECT_THAT(std::exchange(game.log.errors, {}), testing::Contains(HasSubstr("from the disk")));
+        EXPECT_FALSE(game.CanTap("StartButton"));
+        Gfun::Ins().SaveGameData();
+        game.Tap("SheetAction1");
+        EXPECT_EQ(game.Engine().ExitRequest(), EXIT_FAILURE);
+        game.Close();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.SaveFile().parent_path()), {}), 1);
+    }
+    EXPECT_EQ(ReadFile(game.SaveFile()), good);
 }
 
 TEST_F(Saving, DatesInAnotherFormNeverFailTheLoad)

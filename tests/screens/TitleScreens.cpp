@@ -42,4 +42,8 @@ TEST_P(Screens, SaveTrouble)
 
     SaveNotices::ShowCannotStart(game.SaveFile());
     Look("save_cannot_start");
+    game.Tap("SheetAction1");
+
+    SaveNotices::ShowDiskFailed(game.SaveFile());
+    Look("save_disk_failed");
 }

@@ -40,6 +40,32 @@ void CheckItem(const Gdb::ItemData& item)
                LargestItemValue);
 }
 
+/// The game finds an item's list and slot by its sid, and takes what the item is from its id: both must belong where
+/// the item lies. An empty record may keep the sid of either empty record.
+void CheckItemIn(const Gdb::ItemData& item, int sid)
+{
+    CheckItem(item);
+    if (item.id == ItemNone) {
+        if (item.sid != SidNone && item.sid != SidNoItem && item.sid != sid)
+            throw std::runtime_error("an empty item has the sid " + std::to_string(item.sid));
+        return;
+    }
+    if (item.sid != sid || Gdb::Ins().itemData[item.id].sid != sid)
+        throw std::runtime_error("item " + std::to_string(item.id) + " with the sid " + std::to_string(item.sid) +
+                                 " lies among the items of sid " + std::to_string(sid));
+}
+
+constexpr int SidOfSlot(int slot)
+{
+    return slot >= SlotDougu1 ? SidDougu : slot;
+}
+
+void CheckWorn(const Gdb::SoubiData& soubi)
+{
+    for (int slot = SlotAtama; slot <= SlotDougu2; ++slot)
+        CheckItemIn(soubi[slot], SidOfSlot(slot));
+}
+
 void CheckStatus(const Gdb::MyStatus& status, int lowestLevel)
 {
     CheckRange("lv", status.lv, lowestLevel, MaxKelpoLevel);
@@ -54,21 +80,22 @@ void CheckStatus(const Gdb::MyStatus& status, int lowestLevel)
 void CheckSnapshot(const Gdb::MyStatus& status, const Gdb::SoubiData& soubi)
 {
     CheckStatus(status, 0);
-    for (int slot = SlotAtama; slot <= SlotDougu2; ++slot)
-        CheckItem(soubi[slot]);
+    CheckWorn(soubi);
 }
 
 void CheckCat(const Pd& pd)
 {
     CheckStatus(pd.KelpoStatus, 1);
-    for (const Gdb::ItemData& item : pd.soubiItemData)
-        CheckItem(item);
+    CheckItem(pd.soubiItemData[0]); // no slot
+    for (int slot = SlotAtama; slot <= SlotDougu2; ++slot)
+        CheckItemIn(pd.soubiItemData[slot], SidOfSlot(slot));
     for (const int count : pd.haveItemNum)
         CheckRange("haveItemNum", count, 0, MaxItemRows);
-    for (const Gdb::ArrayItemData& list : pd.arrayID) {
+    for (int sid = SidNone; sid <= SidKichouhin; ++sid) {
+        const Gdb::ArrayItemData& list = pd.arrayID[sid];
         CheckLength("haveItemData", list.haveItemData, ItemListSize);
         for (const Gdb::ItemData& item : list.haveItemData)
-            CheckItem(item);
+            CheckItemIn(item, sid);
     }
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr size_t MaxDepth = 512;
 constexpr size_t MaxTokenBytes = 16 << 20;
 constexpr size_t MaxKeptTextBytes = 64 << 20;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void Reject(const std::string& reason)
 {
@@ -219,6 +220,11 @@ private:
 void JsonReader::Parse(const ByteSource& source, Target root)
 {
     InputStream stream(source);
+    // Some editors begin a text with a byte-order mark, which says nothing in UTF-8.
+    if (stream.Peek() == ByteOrderMark.front())
+        for (const char byte : ByteOrderMark)
+            if (stream.Take() != byte)
+                Reject("bad JSON at byte 0: it begins with a broken byte-order mark");
     Handler handler(root);
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, TokenAllocator> reader;
     const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, handler);

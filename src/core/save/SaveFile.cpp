@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -28,7 +27,8 @@ constexpr mode_t OwnerOnly = 0600;
 class Descriptor
 {
 public:
-    Descriptor(const fs::path& path, int flags) : path(path), descriptor(systemCalls.open(path.c_str(), flags))
+    Descriptor(const fs::path& path, int flags, const std::function<int(const char*, int)>& open = systemCalls.open)
+        : path(path), descriptor(open(path.c_str(), flags))
     {
         if (descriptor < 0)
             Fail("open", path);
@@ -39,6 +39,24 @@ public:
     {
         if (descriptor >= 0)
             ::close(descriptor);
+    }
+
+    /// Up to `count` bytes, fewer only at the end of the file.
+    std::string Read(size_t count)
+    {
+        std::string bytes(count, '\0');
+        size_t done = 0;
+        while (done < count) {
+            const long got = systemCalls.read(descriptor, bytes.data() + done, count - done);
+            if (got > 0)
+                done += got;
+            else if (got == 0)
+                break;
+            else if (errno != EINTR)
+                Fail("read", path);
+        }
+        bytes.resize(done);
+        return bytes;
     }
 
     void Write(std::string_view bytes)
@@ -75,8 +93,8 @@ void Rename(const fs::path& from, const fs::path& to)
 } // namespace
 
 SystemCalls::SystemCalls()
-    : open([](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, OwnerOnly); }), write(::write),
-      fsync(::fsync), close(::close), rename(std::rename)
+    : open([](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, OwnerOnly); }), read(::read),
+      write(::write), fsync(::fsync), close(::close), rename(std::rename)
 {}
 
 SystemCalls systemCalls;
@@ -89,11 +107,8 @@ std::optional<std::string> Read(const fs::path& file)
     const std::uintmax_t size = fs::file_size(file);
     if (size > MaxFileBytes)
         throw std::runtime_error(file.string() + " is too large for a save");
-
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-        Fail("read", file);
-    return bytes;
+    return Descriptor(file, O_RDONLY, [](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC); })
+        .Read(size);
 }
 
 void Replace(const fs::path& file, std::string_view bytes)

@@ -9,7 +9,8 @@
 /// Whole files, handled so that a failure or a kill at any moment loses none. Failures are exceptions.
 namespace SaveFile {
 
-/// Nothing when there is no such file.
+/// Nothing when there is no such file. A failure of the disk or the file system is a `std::system_error`, unlike
+/// anything that the bytes themselves may cause later.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
 /// Writes a temporary file beside `file`, syncs it and renames it over `file`, making the directory if need be.
@@ -18,12 +19,13 @@ void Replace(const std::filesystem::path& file, std::string_view bytes);
 /// Renames `file` to a free name beside itself and returns that name.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
-/// The system calls that change files, so that a test can make each of them fail.
+/// The system calls that change files, and the one that reads them, so that a test can make each of them fail.
 struct SystemCalls
 {
     SystemCalls();
 
     std::function<int(const char* path, int flags)> open;
+    std::function<long(int descriptor, void* bytes, size_t count)> read;
     std::function<long(int descriptor, const void* bytes, size_t count)> write;
     std::function<int(int descriptor)> fsync;
     std::function<int(int descriptor)> close;

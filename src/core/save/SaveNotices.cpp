@@ -45,6 +45,14 @@ constexpr Notice CannotStart = {
      "Cũng không thể chuyển tệp đi nơi khác, nên trò chơi sẽ đóng để tránh ghi đè. Hãy kiểm tra tệp này:\n\n{path}",
      "文件也无法移开。为了不覆盖它，游戏将会关闭。请检查这个文件：\n\n{path}"},
     {"終了", "Close the game", "Đóng trò chơi", "关闭游戏"}};
+
+constexpr Notice DiskFailed = {
+    UnreadableTitle,
+    {"ディスクが ファイルを 読み出せませんでした。 新しい 冒険で 上書き しないよう、 ファイルは そのままにして ゲームを 終了します。 ディスクと この ファイルを たしかめて ください。\n\n{path}",
+     "The disk could not read the file. The game will close and leave it as it is, rather than start a new game over it. Please check the disk and this file:\n\n{path}",
+     "Ổ đĩa không đọc được tệp. Trò chơi sẽ đóng và giữ nguyên tệp, thay vì bắt đầu trò chơi mới đè lên nó. Hãy kiểm tra ổ đĩa và tệp này:\n\n{path}",
+     "磁盘无法读取这个文件。为了不让新游戏覆盖它，游戏将会关闭，文件保持原样。请检查磁盘和这个文件：\n\n{path}"},
+    CannotStart.answer};
 // clang-format on
 
 void Show(const Notice& notice, int language, const std::string& path, std::function<void()> onAnswer = {})
@@ -75,6 +83,11 @@ void ShowSetAside(const std::string& file)
 void ShowCannotStart(const std::string& file)
 {
     Show(CannotStart, DeviceLanguage(), file, [] { engine::Engine::Current().RequestExit(EXIT_FAILURE); });
+}
+
+void ShowDiskFailed(const std::string& file)
+{
+    Show(DiskFailed, DeviceLanguage(), file, [] { engine::Engine::Current().RequestExit(EXIT_FAILURE); });
 }
 
 } // namespace SaveNotices

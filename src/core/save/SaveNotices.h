@@ -9,5 +9,7 @@ void ShowSaveFailed(const std::string& directory);
 void ShowSetAside(const std::string& file);
 /// Its only answer closes the game.
 void ShowCannotStart(const std::string& file);
+/// The file may be sound and the disk at fault. Its only answer closes the game.
+void ShowDiskFailed(const std::string& file);
 
 } // namespace SaveNotices
