@@ -25,11 +25,17 @@ start() {
     eventually "the window did not open" find_window
 }
 
+save="$XDG_DATA_HOME/KelpoQuest/SaveData/Pd.dat"
+is_saved() { [ -n "$(find "$save" -newermt 2000-01-02)" ]; }
+
+# play_and_close [SIGNAL]: the closing sequence saves the game and schedules the notification.
 play_and_close() {
+    touch -d 2000-01-01 "$save"
     start
     sleep 1
-    kill -TERM "$pid"
-    wait "$pid" || fail "the game did not close cleanly"
+    kill -"${1:-TERM}" "$pid"
+    wait "$pid" || fail "SIG${1:-TERM} did not close the game cleanly"
+    is_saved || fail "SIG${1:-TERM} closed the game without its closing save"
 }
 
 save_quest_ending_in 3600
@@ -42,7 +48,7 @@ dunst 2>"$work/dunst.txt" &
 eventually "the daemon did not start" displays 0
 
 play_and_close
-play_and_close
+play_and_close HUP # a closed terminal
 eventually "there is not exactly one notifier" has_notifiers 1
 
 save_quest_ending_in 12

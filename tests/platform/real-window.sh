@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real executable in a real window: bad conditions, a click, a resize, minimising, and three ways to close.
+# Plays the real executable in a real window: bad conditions, a click, a resize, minimising, and five ways to close.
 # usage: real-window.sh EXECUTABLE
 source "$(dirname "$0")/desktop.sh"
 
@@ -13,8 +13,8 @@ is_still() {
 }
 
 start() {
-    # A background job would inherit an ignored SIGINT.
-    env --default-signal=INT "$game" 2>"$work/game.log" &
+    # A background job would inherit an ignored SIGINT and SIGQUIT.
+    env --default-signal=INT,QUIT "$game" 2>"$work/game.log" &
     pid=$!
     eventually "the window did not open" find_window
     eventually "the title did not appear" is_still
@@ -60,6 +60,13 @@ ends_cleanly "SIGTERM while minimised"
 start
 kill -INT "$pid"
 ends_cleanly "SIGINT"
+
+# a closed terminal, and the quit key in one
+for signal in HUP QUIT; do
+    start
+    kill -"$signal" "$pid"
+    ends_cleanly "SIG$signal"
+done
 
 start
 xdotool windowactivate --sync "$window" key alt+F4

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 namespace platform {
@@ -42,6 +43,23 @@ SdlSurface View(cairo_surface_t* pixels, Uint32 format)
         cairo_image_surface_get_height(pixels), 32, cairo_image_surface_get_stride(pixels), format));
 }
 
+volatile std::sig_atomic_t hasClosingSignal = false;
+
+/// A closed terminal or a quit key closes the game as closing its window does, with the closing save. SDL does the
+/// same for SIGINT and SIGTERM. A signal that the game was started to ignore stays ignored.
+void CatchClosingSignals()
+{
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        struct sigaction action;
+        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL)
+            continue;
+        action.sa_handler = [](int) { hasClosingSignal = true; };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 void StartVideo()
 {
     SDL_SetHint(SDL_HINT_APP_NAME, "Kelpo Quest");
@@ -53,6 +71,7 @@ void StartVideo()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("there is no display to open the game's window on");
+    CatchClosingSignals();
     // X11 takes finished pixels directly; loading a graphics driver for that would only cost time and memory.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -131,6 +150,8 @@ int Window::Run(engine::Engine& engine)
         }
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, engine);
+        if (hasClosingSignal)
+            engine.RequestExit(0);
         if (engine.IsPaused())
             continue;
         const Steady::time_point now = Steady::now();
