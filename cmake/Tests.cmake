@@ -12,6 +12,8 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM TEST_SOURCES ${SUPPORT_SOURCES})
 add_executable(kelpo-tests ${TEST_SOURCES})
 target_link_libraries(kelpo-tests PRIVATE kelpo-support GTest::gmock_main)
+# The wording test reads the lines where they are written.
+target_compile_definitions(kelpo-tests PRIVATE KELPO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(NOT KELPO_SANITIZE)
     # The tests' own code is quick to run and slow to optimise.
     target_compile_options(kelpo-tests PRIVATE -O0)

@@ -19,21 +19,21 @@ constexpr ItemText Texts[] = {
         "晒得脆脆的小鱼，越嚼攻击越有力。"}},
     {ItemYumMaguro, {"やみつきマグロ", "Yum Maguro", "Yum Maguro", "美味金枪鱼"}, {
         "ひと口で やみつきに なる マグロ。 おなかが ふくれて 防御が 上がる。",
-        "Tuna too good to stop eating. A round tummy raises your defence.",
+        "Tuna too good to stop eating. A round tummy raises your defense.",
         "Cá ngừ ngon không dừng được. Bụng no tròn thì chịu đòn giỏi hơn.",
         "好吃得停不下来。肚子吃得圆滚滚，防御也变高了。"}},
     {ItemMatatabi, {"マタタビパウダー", "Matatabi", "Matatabi", "Matatabi"}, {
         "ネコなら みんな 大すきな 粉。 体力も 攻撃も 防御も 上がる！",
-        "The powder no cat can resist. Health, attack and defence all go up!",
+        "The powder no cat can resist. Health, attack and defense all go up!",
         "Thứ bột mèo nào cũng mê. Thể lực, tấn công, phòng thủ đều tăng!",
         "没有哪只猫不爱的粉末。体力、攻击和防御全都提升！"}},
     {ItemSilverKey, {"銀の宝のカギ", "Silver Key", "Chìa khóa bạc", "银钥匙"}, {
-        "そうびして 行くと 銀の 宝箱を あけられる カギ。",
+        "装備して 行くと 銀の 宝箱を あけられる カギ。",
         "Equip it before you set out, and silver chests will open for you.",
         "Trang bị trước khi lên đường là mở được rương bạc.",
         "出发前装备上，就能打开银色宝箱。"}},
     {ItemGoldKey, {"金の宝のカギ", "Gold Key", "Chìa khóa vàng", "黄金钥匙"}, {
-        "金の 宝箱に ぴったり あう カギ。 そうびを わすれずに！",
+        "金の 宝箱に ぴったり あう カギ。 装備を わすれずに！",
         "It fits every gold chest, but only if you remember to equip it!",
         "Vừa khít mọi rương vàng, miễn là đừng quên trang bị!",
         "配得上每一个黄金宝箱，可别忘了装备！"}},
@@ -48,7 +48,7 @@ constexpr ItemText Texts[] = {
         "Ono của tetsu lớn. Kelpodin không thể được sử dụng như một vũ khí, nhưng nó có thể phá vỡ một bức tường gỗ.",
         "大的铁斧之一。凯波仔不能用作武器，但也许能够打破木墙。"}},
     {ItemFireTool, {"消火そうち", "Fire Tool", "Dụng cụ chữa cháy", "消火工具"}, {
-        "おじいさんの 手作り。 そうびして いれば 行く手の 炎を 消せる。",
+        "おじいさんの 手作り。 装備して いれば 行く手の 炎を 消せる。",
         "Built by Grandpa. Equip it to put out the flames in your way.",
         "Ông tự tay làm đấy. Trang bị vào là dập được lửa chắn đường.",
         "爷爷亲手做的，装备上就能扑灭挡路的火焰。"}},
@@ -63,8 +63,8 @@ constexpr ItemText Texts[] = {
         "Những mảnh dễ tan biến, bỏ vào lọ này là mang về được.",
         "一碰就会消失的碎片，装进这个瓶子就能带回家。"}},
     {ItemRainbowJewel, {"虹の宝玉", "Rainbow Jewel", "Viên ngọc cầu vồng", "彩虹珠宝"}, {
-        "七色に かがやく 宝玉。 そうびして とうだいの さいだんへ はこぼう。",
-        "It shines in seven colours. Equip it and carry it to the lighthouse altar.",
+        "七色に かがやく 宝玉。 装備して とうだいの さいだんへ はこぼう。",
+        "It shines in seven colors. Equip it and carry it to the lighthouse altar.",
         "Viên ngọc tỏa bảy sắc màu. Hãy trang bị và mang đến bệ thờ trên hải đăng.",
         "闪着七色光芒。装备上它，送到灯塔的祭坛去吧。"}},
     {ItemSmallPlate, {"小さい板きれ", "Small Plate", "Bảng nhỏ", "小盘子"}, {
@@ -108,7 +108,7 @@ constexpr ItemText Texts[] = {
         "Quặng lấp lánh. Dùng khi tổng hợp sẽ được cộng thêm một chút.",
         "亮闪闪的矿石，合成时能多强化一点。"}},
     {ItemMithrilOre, {"ミスリル鉱石", "Mithril Ore", "Quặng Mithril", "Mithril矿石"}, {
-        "青白く かがやく めずらしい 鉱石。 そうびを ぐんと きたえられる。",
+        "青白く かがやく めずらしい 鉱石。 装備を ぐんと きたえられる。",
         "A rare ore with a pale blue gleam. It strengthens equipment by leaps.",
         "Quặng hiếm ánh xanh nhạt, giúp trang bị mạnh lên trông thấy.",
         "泛着淡蓝光芒的稀有矿石，能让装备大大变强。"}},
@@ -138,7 +138,7 @@ constexpr ItemText Texts[] = {
         "Tiếng thở dài còn ấm của tinh linh, thổi sức sống vào đồ vật cũ.",
         "精灵呼出的一口气，还暖着呢，能让旧东西活过来。"}},
     {ItemDivineCore, {"神格のコア", "Divine Core", "Lõi thần thánh", "神之核心"}, {
-        "トクン トクンと みゃくうつ 玉。 神の そうびの 心臓に なる。",
+        "トクン トクンと みゃくうつ 玉。 神の 装備の 心臓に なる。",
         "It beats softly, like a heart. Divine equipment needs it to wake.",
         "Nó đập khe khẽ như trái tim. Trang bị thần thánh cần nó để thức dậy.",
         "像心脏一样轻轻跳动，神的装备要靠它才能苏醒。"}},
@@ -169,7 +169,7 @@ constexpr ItemText Texts[] = {
         "发光的红色宝石。这是制作彩虹宝石所需的材料。"}},
     {ItemOrangeGem, {"橙の宝石", "Orange Gem", "Đá quý cam", "橙色宝石"}, {
         "海に しずむ 夕日の 色の 宝石。 虹の宝玉の 二つめの 色。",
-        "The colour of sunset over the sea. The Rainbow Jewel's second colour.",
+        "The color of sunset over the sea. The Rainbow Jewel's second color.",
         "Màu hoàng hôn trên biển. Sắc thứ hai của Viên ngọc cầu vồng.",
         "海上落日的颜色，是彩虹珠宝的第二种色彩。"}},
     {ItemYellowGem, {"黄の宝石", "Yellow Gem", "Đá quý vàng", "黄色宝石"}, {
@@ -194,7 +194,7 @@ constexpr ItemText Texts[] = {
         "像黎明前的天色一样深。离彩虹珠宝不远了。"}},
     {ItemPurpleGem, {"紫の宝石", "Purple Gem", "Đá quý tím", "紫色宝石"}, {
         "山の スミレの ような 宝石。 虹の宝玉の さいごの 色。",
-        "Like a violet on a mountainside. The last colour of the Rainbow Jewel.",
+        "Like a violet on a mountainside. The last color of the Rainbow Jewel.",
         "Như bông hoa tím trên sườn núi. Sắc cuối cùng của Viên ngọc cầu vồng.",
         "像山坡上的紫罗兰，是彩虹珠宝的最后一种颜色。"}},
     {ItemPieceOfWater, {"水のカケラ", "Piece of Water", "Miếng nước", "水之碎片"}, {

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 constexpr Text4 Title = {"ケルポの冒険", "Kelpo Quest", "nhiệm vụ Kelpo", "凯波探索"};
 constexpr Text4 Developers = {
-    "ケルポの冒険 開発チーム", "The Kelpo Quest developers", "The Kelpo Quest developers", "The Kelpo Quest developers"};
+    "ケルポの冒険 開発チーム", "The Kelpo Quest developers", "Nhóm phát triển Nhiệm vụ Kelpo", "凯波探索开发组"};
 
 constexpr Text4 Slides[EndingController::SlideCount] = {
     {"{title}\n\nスタッフ", "{title}\n\nStaff", "{title}\n\nnhân viên", "{title}\n\n职员"},
@@ -15,12 +15,12 @@ constexpr Text4 Slides[EndingController::SlideCount] = {
     {"プログラミング\n\n{us}", "Programing\n\n{us}", "Lập trình\n\n{us}", "编程\n\n{us}"},
     {"ストーリー\n\n{us}", "Story\n\n{us}", "Câu chuyện\n\n{us}", "故事\n\n{us}"},
     {"ストーリーピクチャー\n\n{us}", "Story Picture\n\n{us}", "câu chuyện hình ảnh\n\n{us}", "故事图片\n\n{us}"},
-    {"音楽\n\n{us} 様\n{samples} 様", "Music\n\n{us}\n{samples}", "Âm nhạc\n\n{us}\n{samples}", "音乐\n\n{us}\n{samples}"},
-    {"効果音\n\n{us} 様", "Sound\n\n{us}", "Âm thanh\n\n{us}", "声音\n\n{us}"},
-    {"画像\n\n{font1} 様\n{font2} 様\n{font3} 様",
-     "Graphic\n\n{font1}\n{font2}\n{font3}",
-     "Đồ họa\n\n{font1}\n{font2}\n{font3}",
-     "图形\n\n{font1}\n{font2}\n{font3}"},
+    {"音楽\n\n{us}\n{samples} 様", "Music\n\n{us}\n{samples}", "Âm nhạc\n\n{us}\n{samples}", "音乐\n\n{us}\n{samples}"},
+    {"効果音\n\n{us}", "Sound\n\n{us}", "Âm thanh\n\n{us}", "声音\n\n{us}"},
+    {"画像\n\n{us}\n\nフォント\n{font1} 様\n{font2} 様\n{font3} 様",
+     "Graphic\n\n{us}\n\nFonts\n{font1}\n{font2}\n{font3}",
+     "Đồ họa\n\n{us}\n\nPhông chữ\n{font1}\n{font2}\n{font3}",
+     "图形\n\n{us}\n\n字体\n{font1}\n{font2}\n{font3}"},
     {"Special Thanks\n\nケルポを 見まもって くれた あなた",
      "Special Thanks\n\nYou, who waited for Kelpo",
      "Cảm tạ\n\nBạn, người luôn chờ Kelpo về",

@@ -28,7 +28,7 @@ constexpr Notice SaveFailed = {
      "Your last save is safe and you can play on. Please check that the disk has room and that this folder can be written to:\n\n{path}",
      "Bản lưu trước vẫn an toàn và bạn có thể chơi tiếp. Hãy kiểm tra dung lượng ổ đĩa và quyền ghi của thư mục này:\n\n{path}",
      "之前的存档完好无损，你可以继续游戏。请检查磁盘空间，并确认这个文件夹可以写入：\n\n{path}"},
-    {"OK", "OK", "Đã hiểu", "好的"}};
+    {"OK", "OK", "rồi", "好的"}};
 
 constexpr Notice SetAside = {
     UnreadableTitle,
@@ -36,7 +36,7 @@ constexpr Notice SetAside = {
      "A new game will begin. The old file has been kept here:\n\n{path}",
      "Trò chơi mới sẽ bắt đầu. Tệp cũ vẫn được giữ ở đây:\n\n{path}",
      "游戏将重新开始。原来的文件保留在这里：\n\n{path}"},
-    {"OK", "OK", "Đã hiểu", "好的"}};
+    {"OK", "OK", "rồi", "好的"}};
 
 constexpr Notice CannotStart = {
     UnreadableTitle,

@@ -22,7 +22,7 @@ constexpr Poster Banners[] = {
     {"sprites/kelpo_run_2",
      "icons/icon_09",
      engine::Color::FromHex(0xcfeaf5),
-     {"小さな ねこの 大きな 冒険", "A little cat on a big adventure", "Mèo nhỏ, phiêu lưu lớn", "小小猫咪，大大冒险"}},
+     {"小さな ネコの 大きな 冒険", "A little cat on a big adventure", "Mèo nhỏ, phiêu lưu lớn", "小小猫咪，大大冒险"}},
     {"sprites/tonuto_stand",
      "icons/icon_01",
      engine::Color::FromHex(0xfbe6bd),
@@ -31,7 +31,7 @@ constexpr Poster Banners[] = {
     {"sprites/kelpo_cheer",
      "icons/icon_03",
      engine::Color::FromHex(0xdcedc8),
-     {"どの ダンジョンにも 宝が 10こ", "Ten treasures in every dungeon", "Mỗi ngục tối giấu mười báu vật",
+     {"どの ダンジョンにも 宝が １０こ", "Ten treasures in every dungeon", "Mỗi ngục tối giấu mười báu vật",
       "每座地下城都藏着十件宝物"}},
 };
 
@@ -47,10 +47,10 @@ constexpr Slide Slides[] = {
      {"山の ふもとの のんびりした 毎日。", "Lazy days at the foot of the mountain.",
       "Những ngày thong thả dưới chân núi.", "山脚下，悠闲的每一天。"}},
     {"ScenarioPicture/scenarioPicture_003",
-     {"ねこは 冒険へ。 あなたは お茶でも どうぞ。", "The cat goes exploring. You put the kettle on.",
+     {"ネコは 冒険へ。 あなたは お茶でも どうぞ。", "The cat goes exploring. You put the kettle on.",
       "Mèo đi phiêu lưu, còn bạn cứ pha trà.", "猫咪去冒险，你来泡杯茶。"}},
     {"ScenarioPicture/scenarioPicture_006",
-     {"おみやげ話が 待って います。", "He always brings a story home.", "Lần nào về cậu cũng có chuyện để kể.",
+     {"おみやげ話が 待って います。", "He always brings a story home.", "Lần nào về chú cũng có chuyện để kể.",
       "他每次都带着故事回家。"}},
 };
 

@@ -61,7 +61,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「兵士の ネコたちの 武器が お城の どこかに かくして ある そうです」",
-            "I heard the soldier cats hid their arms and armour somewhere in this castle.",
+            "I heard the soldier cats hid their arms and armor somewhere in this castle.",
             "Nghe nói các chú lính mèo đã giấu vũ khí ở đâu đó trong lâu đài.",
             "听说猫士兵们把武器藏在了城堡的某个地方。",
         },

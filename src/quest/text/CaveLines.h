@@ -9,7 +9,7 @@ constexpr Text4 DoorIsOpen = {
     "大きな トビラが ひらいている。 むこうは べつの ダンジョンらしい。 ケルポは ちらっと のぞいて ほらあなの 道に もどった。",
     "The big door stands open. It seems to lead to another dungeon. Kelpo took one peek and kept to the cave path.",
     "Cánh cửa lớn đang mở, hình như dẫn sang một ngục tối khác. Kelpo ngó thử một cái rồi lại theo lối hang mà đi.",
-    "大门敞开着，好像通向另一座地牢。凯波探头瞧了瞧，还是沿着洞穴里的路走了。",
+    "大门敞开着，好像通向另一座地下城。凯波探头瞧了瞧，还是沿着洞穴里的路走了。",
 };
 constexpr Text4 DoorIsShut = {
     "大きな トビラが ある。 おしても ひいても びくとも しない。 ケルポは あきらめて べつの 道を 進んだ。",

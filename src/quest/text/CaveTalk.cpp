@@ -13,7 +13,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「この ほらあなは わたしの 世界と ケルポさんの 世界を つないで いる みたいです」",
-            "I think this cave joins my world to yours, Kelpo. That makes us neighbours!",
+            "I think this cave joins my world to yours, Kelpo. That makes us neighbors!",
             "Hình như cái hang này nối thế giới của em với thế giới của anh Kelpo. Vậy mình là hàng xóm rồi!",
             "这个洞穴好像连着我的世界和凯波的世界。那我们就是邻居啦！",
         },

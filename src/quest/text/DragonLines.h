@@ -63,7 +63,7 @@ constexpr Text4 KnowsGrandpa = {
     "龍「おぬしと くらす トヌトと いう 老人、 おぬしの 知らぬ まに 冒険に 出ておる ようじゃぞ」",
     "Dragon: That old man you live with, Tonuto... It seems he goes on adventures you know nothing about.",
     "Rồng: Ông lão Tonuto sống cùng ngươi ấy... Hình như ông ta vẫn lén đi phiêu lưu mà ngươi không biết.",
-    "龙：和你住在一起的那位Tonuto老爷爷，好像常常瞒着你去冒险呢。",
+    "龙：和你住在一起的那位托努托老爷爷，好像常常瞒着你去冒险呢。",
 };
 constexpr Text4 StrengthensGreatly = {
     "龍「あっぱれな 老人じゃ。 ほうびに おぬしの 装備を うんと 強化 してやろう」",

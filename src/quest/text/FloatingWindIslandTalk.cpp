@@ -55,7 +55,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「あの 木の 下が わたしの お気に入りの おひるね場所 なんです」",
-            "Under that tree is my favourite napping place in the whole world.",
+            "Under that tree is my favorite napping place in the whole world.",
             "Dưới gốc cây kia là chỗ ngủ trưa em thích nhất trên đời.",
             "那棵树底下，是我最最喜欢的午睡宝地。",
         },

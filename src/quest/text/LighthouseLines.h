@@ -6,7 +6,7 @@
 namespace lines::lighthouse {
 
 constexpr Text4 RatOnTheStairs = {
-    "かいだんの とちゅうに つよそうな ネズミが 立ちはだかっている！",
+    "階段の とちゅうに つよそうな ネズミが 立ちはだかっている！",
     "A tough-looking rat is standing on the stairs, and he takes up all of them!",
     "Một con chuột to khỏe đứng lù lù giữa cầu thang!",
     "一只壮实的老鼠堵在楼梯中间！",
@@ -45,7 +45,7 @@ constexpr Text4 DevilneLingers = {
     "へやの おくで なにかが うごめいた。 のこされた デビルネの 思いが すがたを あらわし おそってきた！",
     "Something stirs at the back of the room. The grudge Devilne left behind takes his shape and attacks!",
     "Có gì động đậy ở cuối phòng. Nỗi hằn học Devilne để lại hiện thành hình và lao tới!",
-    "屋子深处有什么在蠕动。Devilne留下的怨念化出身形，扑了过来！",
+    "屋子深处有什么在蠕动。德布尼留下的怨念化出身形，扑了过来！",
 };
 constexpr Text4 TopFloorReached = {
     "ケルポは 最上階の いちばん おくに たどりついた。",
@@ -69,19 +69,19 @@ constexpr Text4 ChamiNamesDevilne = {
     "チャミ「あれが デビルネです ・・・！ ケルポさん、 じゅんびは いいですか？」",
     "Chami: That's him. That's Devilne...! Are you ready, Kelpo?",
     "Chami: Hắn chính là Devilne đấy...! Anh Kelpo, anh sẵn sàng chưa?",
-    "恰米：那就是Devilne……！凯波，准备好了吗？",
+    "恰米：那就是德布尼……！凯波，准备好了吗？",
 };
 constexpr Text4 DevilneAccepts = {
-    "デビルネ「ちびネコが この わたしと たたかう つもりか？ よかろう！」",
+    "デビルネ「ちびネコが この おれと たたかう つもりか？ よかろう！」",
     "Devilne: You mean to fight me, you little ball of fluff? Very well!",
     "Devilne: Nhãi mèo mà cũng đòi đấu với ta sao? Được thôi!",
-    "Devilne：小毛球，你也想跟我较量？好吧！",
+    "德布尼：小毛球，你也想跟我较量？好吧！",
 };
 constexpr Text4 DevilneBeaten = {
     "デビルネ「ば、 ばかな ・・・ こんな はずでは ・・・」",
     "Devilne: No... This is not how it was supposed to go...",
     "Devilne: Không... không thể nào... Lẽ ra đâu phải thế này...",
-    "Devilne：不、不可能……不该是这样的……",
+    "德布尼：不、不可能……不该是这样的……",
 };
 constexpr Text4 PlaceTheJewel = {
     "チャミ「やりましたね、 ケルポさん！ さあ、 【虹の宝玉】を さいだんに！」",

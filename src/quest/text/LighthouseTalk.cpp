@@ -49,7 +49,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "古い 休けい室だ。 ほこりを かぶった クッションに 足あとを ひとつ のこして ケルポは 進んだ。",
-            "An old rest room, full of dusty cushions. Kelpo left one pawprint on the softest and went on.",
+            "An old sitting room, full of dusty cushions. Kelpo left one pawprint on the softest and went on.",
             "Một phòng nghỉ cũ, gối đệm phủ đầy bụi. Kelpo in một dấu chân lên chiếc êm nhất rồi đi.",
             "一间旧休息室，垫子上落满了灰。凯波在最软的那个上按了个爪印，又上路了。",
         },
@@ -97,7 +97,7 @@ constexpr FloorTalk Floors[] = {
             "我背上的毛都竖起来了。可这回我不会再逃了。",
         },
         {
-            "「これで ちょうど 半分です。 かいだんを 数えるのは やめました」",
+            "「これで ちょうど 半分です。 階段を 数えるのは やめました」",
             "We're exactly halfway. I've given up counting the stairs.",
             "Được đúng nửa đường rồi. Em thôi không đếm bậc thang nữa.",
             "正好爬了一半。台阶我已经不数了。",

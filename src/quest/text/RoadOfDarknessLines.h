@@ -21,25 +21,25 @@ constexpr Text4 DevilneWaits = {
     "ふかい 闇を ぬけると うす暗い ひろばに 出た。 その おくに デビルネが 立っている。",
     "Past the deepest dark, the road opens into a gloomy hall. At the far end stands Devilne.",
     "Qua khỏi bóng tối dày đặc là một khoảng trống âm u. Ở tận cùng, Devilne đang đứng đợi.",
-    "穿过最深的黑暗，眼前是一片昏暗的空地。Devilne就站在尽头。",
+    "穿过最深的黑暗，眼前是一片昏暗的空地。德布尼就站在尽头。",
 };
 constexpr Text4 ChamiScolds = {
     "チャミ「デビルネ！ わるさは もう いいかげんに してください！」",
     "Chami: Devilne! That is quite enough mischief. Please stop it, once and for all!",
     "Chami: Devilne! Ông thôi ngay những trò phá phách ấy đi!",
-    "恰米：Devilne！请你别再干坏事了，该收手啦！",
+    "恰米：德布尼！请你别再干坏事了，该收手啦！",
 };
 constexpr Text4 DevilneSnaps = {
     "デビルネ「だまれ！ おまえたちに なにが わかる！」",
     "Devilne: Silence! What would you cats know about it?",
     "Devilne: Im đi! Lũ mèo các ngươi thì biết gì!",
-    "Devilne：住口！你们这些猫懂什么！",
+    "德布尼：住口！你们这些猫懂什么！",
 };
 constexpr Text4 DevilneBeaten = {
     "デビルネ「また ・・・ また 負けたと いうのか ・・・」",
     "Devilne: Beaten... Beaten again...",
     "Devilne: Ta lại... lại thua nữa rồi sao...",
-    "Devilne：又……我又输了吗……",
+    "德布尼：又……我又输了吗……",
 };
 
 } // namespace lines::darkness

@@ -127,7 +127,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「わたしたち、 ちゃんと 前に 進んで いるんでしょうか」",
-            "Kelpo, are you sure we're still going forwards?",
+            "Kelpo, are you sure we're still going forward?",
             "Anh Kelpo, mình có đang đi về phía trước thật không?",
             "凯波，我们真的是在往前走吗？",
         },
@@ -148,7 +148,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「お日さまって どんな 色 でしたっけ」",
-            "What colour is the sun again? I'm starting to forget.",
+            "What color is the sun again? I'm starting to forget.",
             "Mặt trời màu gì ấy anh nhỉ? Em sắp quên mất rồi.",
             "太阳是什么颜色的来着？我都快忘了。",
         },
@@ -171,7 +171,7 @@ constexpr FloorTalk Floors[] = {
             "「デビルネは ずっと こんな ところに ひとりで いたんでしょうか」",
             "Has Devilne been down here all this time, all by himself?",
             "Chẳng lẽ Devilne cứ ở một mình chỗ này suốt bấy lâu?",
-            "Devilne难道一直孤零零地待在这种地方吗？",
+            "德布尼难道一直孤零零地待在这种地方吗？",
         },
     },
     // Floor 9
@@ -279,7 +279,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "闇の いちばん そこに とても つよい 気配が ある。 ケルポは まっすぐ そこへ 向かった。",
-            "At the very bottom of the dark waits something stronger than all the rest. Kelpo walked straight towards it.",
+            "At the very bottom of the dark waits something stronger than all the rest. Kelpo walked straight toward it.",
             "Nơi tận cùng bóng tối có một thứ mạnh hơn tất cả. Kelpo đi thẳng về phía nó.",
             "黑暗的最深处，有一股无比强大的气息。凯波径直朝它走去。",
         },

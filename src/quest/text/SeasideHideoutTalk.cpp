@@ -28,7 +28,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "すきとおった 池が ある。 のぞくと 灰色の ネコが こっちを 見ていた。 ケルポは あいさつを して 進んだ。",
-            "Kelpo looked into a clear pond, and a handsome grey cat looked back. They nodded and went their ways.",
+            "Kelpo looked into a clear pond, and a handsome gray cat looked back. They nodded and went their ways.",
             "Kelpo nhìn xuống hồ nước trong, thấy một chú mèo xám đẹp trai nhìn lên. Hai bên gật đầu chào rồi đi.",
             "凯波往清澈的池塘里一瞧，一只帅气的灰猫也在瞧他。他打了个招呼，接着走。",
         },

@@ -43,7 +43,7 @@ constexpr Text4 MoreChests = {
 };
 constexpr Text4 BossAhead = {
     "ずしん、 ずしん。 よろいを 着た とても つよそうな ネズミが 道を ふさいだ！",
-    "Thud. Thud. A very strong rat in full armour stamps into the way!",
+    "Thud. Thud. A very strong rat in full armor stamps into the way!",
     "Thình. Thịch. Một con chuột cực khỏe mặc giáp kín mít bước ra chặn đường!",
     "咚、咚。一只身披铠甲、非常厉害的老鼠挡住了去路！",
 };

@@ -1,0 +1,256 @@
+// The game speaks with one voice in each language: the same spelling of a name, one notation in Japanese, American
+// spelling in English. These tests read every line of four languages where it is written, in the game's own sources,
+// so that a line shown only deep in a quest is read as well as the first scene.
+#include "core/Gfun.h"
+#include "home/LocalizeController.h"
+#include "story/EndingController.h"
+#include "support/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Line
+{
+    std::string where;
+    std::array<std::string, LanguageCount> texts;
+};
+
+/// Finds every brace list of exactly four string literals (adjacent literals joined), which is how a line in the
+/// four languages is written, whatever its type.
+class LineFinder
+{
+public:
+    explicit LineFinder(std::string source) : src(std::move(source)) {}
+
+    void Find(const std::string& file, std::vector<Line>& lines)
+    {
+        struct Group
+        {
+            int line;
+            std::vector<std::string> items; // the joined literal of each item, or "\x01" when it is anything else
+            bool open = true;               // the current item is still empty
+        };
+        std::vector<Group> groups;
+        const auto other = [&] {
+            if (groups.empty())
+                return;
+            Group& group = groups.back();
+            if (group.open)
+                group.items.push_back("");
+            group.open = false;
+            group.items.back() = "\x01";
+        };
+        while (pos < src.size()) {
+            const char c = src[pos];
+            if (c == '\n') {
+                ++line;
+                ++pos;
+            } else if (src.compare(pos, 2, "//") == 0) {
+                pos = src.find('\n', pos);
+            } else if (src.compare(pos, 2, "/*") == 0) {
+                const std::size_t end = src.find("*/", pos);
+                line += static_cast<int>(std::count(src.begin() + pos, src.begin() + end, '\n'));
+                pos = end + 2;
+            } else if (c == '"') {
+                std::string literal = Literal();
+                if (groups.empty())
+                    continue;
+                Group& group = groups.back();
+                if (group.open)
+                    group.items.push_back("");
+                group.open = false;
+                if (group.items.back() != "\x01")
+                    group.items.back() += literal;
+            } else if (c == '\'' && pos > 0 && std::isdigit(static_cast<unsigned char>(src[pos - 1]))) {
+                ++pos; // a digit separator
+            } else if (c == '\'') {
+                for (++pos; src[pos] != '\''; pos += src[pos] == '\\' ? 2 : 1) {
+                }
+                ++pos;
+                other();
+            } else if (c == '{' || c == '(' || c == '[') {
+                other(); // the enclosing item holds more than literals
+                groups.push_back({line, {}});
+                ++pos;
+            } else if (c == '}' || c == ')' || c == ']') {
+                if (!groups.empty()) {
+                    const Group group = groups.back();
+                    groups.pop_back();
+                    if (c == '}' && group.items.size() == LanguageCount &&
+                        std::ranges::none_of(group.items, [](const std::string& item) { return item == "\x01"; })) {
+                        Line found{file + ":" + std::to_string(group.line), {}};
+                        std::ranges::copy(group.items, found.texts.begin());
+                        lines.push_back(std::move(found));
+                    }
+                }
+                ++pos;
+            } else if (c == ',') {
+                if (!groups.empty())
+                    groups.back().open = true;
+                ++pos;
+            } else if (std::isspace(static_cast<unsigned char>(c))) {
+                ++pos;
+            } else {
+                other();
+                ++pos;
+            }
+        }
+    }
+
+private:
+    std::string Literal()
+    {
+        std::string text;
+        for (++pos; src[pos] != '"'; ++pos) {
+            if (src[pos] != '\\') {
+                text += src[pos];
+                continue;
+            }
+            const char escaped = src[++pos];
+            text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+        }
+        ++pos;
+        return text;
+    }
+
+    std::string src;
+    std::size_t pos = 0;
+    int line = 1;
+};
+
+std::vector<Line> AllLines()
+{
+    std::vector<Line> lines;
+    const std::filesystem::path root = KELPO_SOURCE_DIR;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream source;
+        source << in.rdbuf();
+        LineFinder(source.str()).Find(entry.path().lexically_relative(root).string(), lines);
+    }
+    return lines;
+}
+
+struct Rule
+{
+    int language;
+    const char* says;       // what is found, as a regular expression over the line's bytes
+    const char* instead;    // what the game writes
+    const char* allowed[3]; // longer words that hold it rightly
+};
+
+const Rule Rules[] = {
+    {LanguageJapanese, "……", "・・・"},
+    {LanguageJapanese, "ねこ", "ネコ", {"ねころ"}},
+    {LanguageJapanese, "ねずみ", "ネズミ"},
+    {LanguageJapanese, "とびら", "トビラ"},
+    {LanguageJapanese, "やみ", "闇", {"くらやみ", "やみつき"}},
+    {LanguageJapanese, "かいだん", "階段"},
+    {LanguageJapanese, "そうび", "装備"},
+    {LanguageJapanese, "。」", "」 without 。"},
+    {LanguageJapanese, "[0-9]+ ?(こ|個|つ|回|ひき|匹|人|だん|段)", "a count in full-width digits"},
+    {LanguageJapanese, "デビルネ「((?!」)[\\s\\S])*わたし", "おれ, as Devilne calls himself"},
+    {LanguageVietnamese, "Tiếng nói ánh sáng", "Giọng nói nhẹ"},
+    {LanguageVietnamese, "(^|\n)Ông:", "Ông nội:"},
+    {LanguageVietnamese, "(^|[ \n])[Cc]ậu ", "chú, for Kelpo"},
+    {LanguageVietnamese, "Đã hiểu", "rồi"},
+    {LanguageChinese, "Devilne", "德布尼"},
+    {LanguageChinese, "Tonuto", "爷爷"},
+    {LanguageChinese, "地牢", "地下城"},
+    {LanguageChinese, "神器", "神的装备"},
+    {LanguageEnglish,
+     "\\b([Gg]rey|\\w*[Cc]olour\\w*|[Ff]avourite|[Nn]eighbour\\w*|[Aa]rmour\\w*|[Hh]onour\\w*|"
+     "[Ff]lavour\\w*|[Bb]ehaviour|[Hh]arbour|[Rr]umour|[Dd]efence|[Oo]ffence|[Ll]icence|[Pp]ractise|[Cc]entre|"
+     "[Mm]etre|[Tt]heatre|[Tt]ravell\\w*|[Cc]ancell\\w*|[Ll]abell\\w*|[Mm]arvellous|[Jj]ewellery|[Ww]oollen|"
+     "[Aa]luminium|[Mm]ould\\w*|[Pp]lough\\w*|[Cc]osy|[Tt]yres?|[Ww]hilst|[Pp]yjamas|[Ff]orwards|[Tt]owards|"
+     "(realis|recognis|organis|apologis|memoris|sympathis|criticis)\\w*)\\b",
+     "American spelling"},
+};
+
+/// Fixed wording kept as it stands, although it differs from the rest.
+const struct
+{
+    int language;
+    const char* text;
+} Kept[] = {
+    {LanguageChinese, "Devilne"},
+    {LanguageChinese, "一股神秘的力量将凯波带到了地牢的入口处。"},
+    {LanguageChinese, "神器不能带出【光之阶梯】之外。"},
+};
+
+bool IsKept(int language, const std::string& text)
+{
+    return std::ranges::any_of(Kept, [&](const auto& kept) { return kept.language == language && text == kept.text; });
+}
+
+TEST(Wording, EveryLineKeepsTheGamesNotation)
+{
+    const std::vector<Line> lines = AllLines();
+    ASSERT_GT(lines.size(), 1000u) << "the lines were not found where they are written";
+    for (const Rule& rule : Rules) {
+        const std::regex says(rule.says);
+        for (const Line& line : lines) {
+            std::string text = line.texts[rule.language];
+            if (IsKept(rule.language, text))
+                continue;
+            for (const char* word : rule.allowed)
+                for (std::size_t at; word && (at = text.find(word)) != std::string::npos;)
+                    text.replace(at, std::string(word).size(), "_");
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(text, found, says))
+                << line.where << ": \"" << found.str() << "\" where the game writes " << rule.instead << "\n"
+                << line.texts[rule.language];
+        }
+    }
+}
+
+TEST(Wording, TheCreditsNameTheTeamInEachLanguage)
+{
+    Game game;
+    EndingController& ending = EndingController::Ins();
+    std::string englishTeam;
+    for (const int language : {LanguageEnglish, LanguageJapanese, LanguageVietnamese, LanguageChinese}) {
+        LocalizeController::Ins().LanguageID = language;
+        ending.Init_EndingString();
+        const std::string& design = ending.strStaffRoll[2];
+        const std::string team = design.substr(design.rfind('\n') + 1);
+        if (language == LanguageEnglish) {
+            englishTeam = team;
+        } else {
+            EXPECT_NE(team, englishTeam) << language;
+        }
+        int credited = 0;
+        for (int slot = 2; slot < EndingController::SlideCount; ++slot) {
+            std::istringstream credits(ending.strStaffRoll[slot]);
+            for (std::string credit; std::getline(credits, credit);) {
+                if (credit.find(team) == std::string::npos)
+                    continue;
+                ++credited;
+                EXPECT_TRUE(credit == team || credit == "© " + team) << slot << ": " << credit;
+            }
+        }
+        // Design, programming, story, pictures of the story, music, sound effects, the other pictures, the notice.
+        EXPECT_EQ(credited, 8) << language;
+        // In Japanese, 様 follows the names from outside the team.
+        std::istringstream pictures(ending.strStaffRoll[8]);
+        for (std::string credit; std::getline(pictures, credit);) {
+            if (credit.find("©") != std::string::npos) {
+                EXPECT_EQ(credit.ends_with(" 様"), language == LanguageJapanese) << credit;
+            }
+        }
+    }
+}
+
+} // namespace
