@@ -160,7 +160,7 @@ const Rule Rules[] = {
     {LanguageJapanese, "かいだん", "階段"},
     {LanguageJapanese, "そうび", "装備"},
     {LanguageJapanese, "。」", "」 without 。"},
-    {LanguageJapanese, "[0-9]+ ?(こ|個|つ|回|ひき|匹|人|だん|段)", "a count in full-width digits"},
+    {LanguageJapanese, "[0-9](?![0-9a-z]*\\})", "full-width digits"},
     {LanguageJapanese, "デビルネ「((?!」)[\\s\\S])*わたし", "おれ, as Devilne calls himself"},
     {LanguageVietnamese, "Tiếng nói ánh sáng", "Giọng nói nhẹ"},
     {LanguageVietnamese, "(^|\n)Ông:", "Ông nội:"},
@@ -185,6 +185,9 @@ const struct
     int language;
     const char* text;
 } Kept[] = {
+    {LanguageJapanese, "とつぜん まばゆい 光が はなたれて ケルポの 体力が 100 アップした！"},
+    {LanguageJapanese, "道具1: "},
+    {LanguageJapanese, "道具2: "},
     {LanguageChinese, "Devilne"},
     {LanguageChinese, "一股神秘的力量将凯波带到了地牢的入口处。"},
     {LanguageChinese, "神器不能带出【光之阶梯】之外。"},
