@@ -183,6 +183,7 @@ public:
     engine::Text* MainPanel_3_NextFloor = nullptr;
     engine::Text* MainPanel_3_Results = nullptr;
     engine::Text* MainPanel_3_WelcomeHome = nullptr;
+    engine::Text* MainPanel_3_NoQuest = nullptr;
 
     // Settings tab (labels/MainPanel_4.cpp)
     void Change_Language_MainPanel_4();

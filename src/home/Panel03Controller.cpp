@@ -128,14 +128,30 @@ void Panel03Controller::FollowTopRow(int row)
     UpdateRirekiDisplay();
 }
 
+bool Panel03Controller::CanTurnPage(int entries)
+{
+    const Pd& pd = Gfun::Ins().pd;
+    const int entry = pd.showKirokuNumber + entries;
+    return HasAnyLog(pd) && entry >= Latest && entry <= LogEntryCount && pd.rirekiTurn[entry] != 0;
+}
+
+bool Panel03Controller::AnyQuestMade()
+{
+    return HasAnyLog(Gfun::Ins().pd);
+}
+
+bool Panel03Controller::CanReadShownLog()
+{
+    const Pd& pd = Gfun::Ins().pd;
+    return HasAnyLog(pd) && !IsCovered(pd);
+}
+
 void Panel03Controller::TurnPage(int entries)
 {
-    Pd& pd = Gfun::Ins().pd;
-    const int entry = pd.showKirokuNumber + entries;
-    if (!HasAnyLog(pd) || entry < Latest || entry > LogEntryCount || pd.rirekiTurn[entry] == 0)
+    if (!CanTurnPage(entries))
         return SeController::Ins().Se_Play(SeCancel);
     SeController::Ins().Se_Play(SeCursor);
-    pd.showKirokuNumber = entry;
+    Gfun::Ins().pd.showKirokuNumber += entries;
     ShowFromFirstRow();
 }
 

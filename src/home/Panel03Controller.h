@@ -19,6 +19,11 @@ public:
     /// Makes room for a new quest in entry 1: every log moves one entry back, and the oldest is lost.
     void RirekiWriteInitialize();
     static bool LatestLogNames(int storySwitch);
+    /// Whether a paging button would go that many entries on, whether the jumps and the equipment button could act at
+    /// all, and whether there is any log to show: for the look of the tab.
+    static bool CanTurnPage(int entries);
+    static bool CanReadShownLog();
+    static bool AnyQuestMade();
 
     /// Shows the latest log from its first row, as the tab opens.
     void OpenLatest();

@@ -41,7 +41,8 @@ void BuildLanguageButton(engine::Node& panel, const LanguageChoice& language, co
     ui::Button button(panel, language.name, box);
     engine::Node& cursor = button.Face().AddChild(std::string("Cursor") + language.name, button.Face().Area());
     ui::Card(cursor, "Glow", cursor.Area(), theme::Treasure.face);
-    ui::Picture(cursor, "Paw", {-14, -38, 72, 72}, "ui/paw");
+    // Above the top right corner, clear of the longest name.
+    ui::Picture(cursor, "Paw", {box.width - 40, -38, 60, 60}, "ui/paw");
     cursor.SetActive(false);
     StartScript::Ins().*language.cursor = &cursor;
 

@@ -63,5 +63,7 @@ inline constexpr ButtonStyle Plain{Panel, Color::FromHex(0xd3b98f), Outline};
 inline constexpr ButtonStyle Danger{Brick, Color::FromHex(0x923a28), engine::White};
 inline constexpr ButtonStyle Treasure{Color::FromHex(0xf3c964), Color::FromHex(0xc48e2c), Outline};
 inline constexpr ButtonStyle Wooden{Color::FromHex(0xa06c48), Color::FromHex(0x6d452c), Panel};
+/// How any of them looks while it cannot act.
+inline constexpr ButtonStyle Disabled{Color::FromHex(0xe6dccb), Color::FromHex(0xc9bba3), Color::FromHex(0xa89886)};
 
 } // namespace theme

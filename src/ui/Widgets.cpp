@@ -24,6 +24,14 @@ private:
     std::function<void()> update;
 };
 
+/// Visits the object and everything below it, shown or not.
+void ForEachBelow(Node& node, const std::function<void(Node&)>& visit)
+{
+    visit(node);
+    for (const auto& child : node.Children())
+        ForEachBelow(*child, visit);
+}
+
 engine::Image& OutlinedBox(Node& parent, std::string name, const Rect& box, Color color, float cornerRadius)
 {
     engine::Image& image = Box(parent, std::move(name), box, color);
@@ -80,9 +88,15 @@ void ShowWhile(Node& node, std::function<bool()> isWanted)
 
 Dialog Dialog::Centered(Node& parent, std::string name, engine::Vec2 cardSize)
 {
-    Node& root = Backdrop(parent, std::move(name), parent.Area(), theme::Dim).Owner();
+    return Over(parent, std::move(name), parent.Area(), parent.Area(), cardSize);
+}
+
+Dialog Dialog::Over(Node& parent, std::string name, const Rect& cover, const Rect& within, engine::Vec2 cardSize)
+{
+    Node& root = Backdrop(parent, std::move(name), cover, theme::Dim).Owner();
     root.SetActive(false);
-    const Rect box = root.Area().Inset((root.size.x - cardSize.x) / 2, (root.size.y - cardSize.y) / 2);
+    const Rect box{within.x - cover.x + (within.width - cardSize.x) / 2,
+                   within.y - cover.y + (within.height - cardSize.y) / 2, cardSize.x, cardSize.y};
     Box(root, "Shadow", {box.x, box.y + 14, box.width, box.height}, engine::Black.WithAlpha(0.25f), DialogRadius);
     return {root, OutlinedBox(root, "Card", box, theme::Paper, DialogRadius).Owner()};
 }
@@ -171,6 +185,40 @@ Button& Button::Icon(engine::Sprite sprite, Color tint)
 Button& Button::OnClick(std::function<void()> handler)
 {
     widget->onClick = std::move(handler);
+    return *this;
+}
+
+Button& Button::LooksDisabledWhile(std::function<bool()> cannotAct)
+{
+    // What the button draws, with the colours that it has while it can act.
+    struct Look
+    {
+        std::vector<std::pair<engine::Graphic*, Color>> parts;
+        bool isDisabled = false;
+    };
+    const auto look = std::make_shared<Look>();
+    ForEachBelow(Root(), [&look](Node& node) {
+        if (auto* graphic = node.Get<engine::Graphic>())
+            look->parts.emplace_back(graphic, graphic->GetColor());
+    });
+    Node* lip = Root().Find("Lip");
+    Follow(Root(), [look, cannotAct = std::move(cannotAct), face = face, lip] {
+        const bool isDisabled = cannotAct();
+        if (isDisabled == look->isDisabled)
+            return;
+        look->isDisabled = isDisabled;
+        for (auto& [graphic, color] : look->parts) {
+            if (isDisabled)
+                color = graphic->GetColor(); // the controller may have changed it meanwhile
+            const Node& owner = graphic->Owner();
+            const bool isText = dynamic_cast<engine::Text*>(graphic) != nullptr;
+            graphic->SetColor(!isDisabled      ? color
+                              : &owner == face ? theme::Disabled.face
+                              : &owner == lip  ? theme::Disabled.lip
+                              : isText         ? theme::Disabled.ink
+                                               : color.WithAlpha(color.a * 0.45f));
+        }
+    });
     return *this;
 }
 

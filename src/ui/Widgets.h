@@ -39,6 +39,8 @@ struct Dialog
 
     /// Covers all of `parent`, with the card in the middle.
     static Dialog Centered(Node& parent, std::string name, engine::Vec2 cardSize);
+    /// Dims and blocks `cover`, and puts the card in the middle of `within`; both are boxes in `parent`.
+    static Dialog Over(Node& parent, std::string name, const Rect& cover, const Rect& within, engine::Vec2 cardSize);
     /// Adds a wooden band across the card's top, `HeaderHeight` high, and returns its title.
     engine::Text& Header() const;
 
@@ -72,6 +74,9 @@ public:
     Button& Icon(engine::Sprite sprite, Color tint = engine::White);
 
     Button& OnClick(std::function<void()> handler);
+    /// Gives the button a faded, flat look for as long as `cannotAct` holds. It can still be pressed, so that its
+    /// handler can refuse.
+    Button& LooksDisabledWhile(std::function<bool()> cannotAct);
     /// Calls a handler of a single component, with these arguments.
     template <class Controller, class... Parameters, class... Arguments>
     Button& OnClick(void (Controller::*handler)(Parameters...), Arguments... arguments)

@@ -13,7 +13,7 @@ TEST_F(House, CraftingNeedsEveryIngredientAndTradesThemForTheProduct)
     EXPECT_FALSE(game.IsShown("Make"));
 
     Tap({"Text_Item1", "Make"});
-    EXPECT_TRUE(game.Shows("Small Plate 02/03"));
+    EXPECT_THAT(game.Texts("Ingredient1"), ElementsAre("Small Plate", "02/03")); // a column each
     ExpectRefusal("Not enough ingredients!");
 
     Give(ItemSmallPlate);

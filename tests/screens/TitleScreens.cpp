@@ -14,7 +14,11 @@ TEST_P(Screens, Warnings)
     game.EnterHome();
     Gfun& gfun = Gfun::Ins();
 
-    gfun.ShowWarning(gfun.localizeItemSetsumei(ItemIronAxe)); // as long as the longest refusal
+    // The longest refusal: the last dungeon on the hard level, before the others are cleared on it.
+    gfun.pd.GameLevel = LevelMuzui;
+    gfun.pd.fFirstSelectDanjon = true;
+    gfun.pd.SelectDanjonNumber = StaircaseOfLight;
+    Panel02Controller::Ins().PressBoukenButton();
     Look("warning");
     game.Tap("WarningOK");
 

@@ -46,6 +46,7 @@ TEST_F(Services, OnlyAnAdvertisementWatchedToItsEndBringsTheCatHome)
     EXPECT_EQ(game.TextOf("AdCount"), "15");
     EXPECT_FALSE(game.CanTap("HouseTab"));
     game.Run(14);
+    EXPECT_FALSE(game.IsShown("AdDone"));
     game.Tap("AdClose");
     game.Run(3);
     EXPECT_EQ(Player().QuestState(), QuestRunning);
@@ -55,7 +56,7 @@ TEST_F(Services, OnlyAnAdvertisementWatchedToItsEndBringsTheCatHome)
     AcceptAd();
     game.Run(16);
     EXPECT_EQ(Player().QuestState(), QuestBack);
-    game.Tap("AdClose");
+    game.Tap("AdDone"); // the way back once the reward is earned
     game.Tap("Welcome");
     EXPECT_TRUE(Gdb::Ins().AdMobRewardReady);
     EXPECT_THAT(game.log.errors, IsEmpty());
@@ -138,7 +139,7 @@ TEST_F(Services, SharingCapturesTheWholeCanvasAndLogsWhatCameOfIt)
     EXPECT_EQ(share("SheetAction3"), "Share result: NotShared, selected app: ");
     game.services.canOpen = false;
     EXPECT_EQ(share("SheetAction1"), "Share result: NotShared, selected app: xdg-open");
-    EXPECT_TRUE(game.Shows(file));
+    EXPECT_TRUE(game.Shows(game.device.cacheDirectory + "/shared\u00a0img.png")); // its name kept on one line
 }
 
 TEST_F(Services, TheReviewOffersItsPageOrSaysThatThereIsNone)

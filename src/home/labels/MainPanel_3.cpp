@@ -26,6 +26,11 @@ void LocalizeController::Change_Language_MainPanel_3()
         {MainPanel_3_NextFloor, {"次の階", "Next", "Tiếp", "下一层"}},
         {MainPanel_3_Results, {"結果", "Result", "Kết quả", "结果"}},
         {MainPanel_3_WelcomeHome, {"おかえり！", "Welcome home!", "Mừng về nhà!", "欢迎回家！"}},
+        {MainPanel_3_NoQuest,
+         {"まだ 冒険記録は ありません",
+          "No quest log yet",
+          "Chưa có nhật ký nhiệm vụ nào",
+          "还没有任务日志"}},
     });
     // clang-format on
     Clear(MainPanel_3_Equi_Cont);

@@ -58,6 +58,7 @@ constexpr Phrase KeepWatching = {"最後まで 見ると ケルポが 帰って 
                                  "Xem hết để Kelpo về nhà", "看到最后，凯波就会回家"};
 constexpr Phrase Earned = {"ありがとう！ ケルポが 帰って きます", "Thank you! Kelpo is coming home",
                            "Cảm ơn bạn! Kelpo đang về nhà", "谢谢你！凯波回家啦"};
+constexpr Phrase BackToTheGame = {"ゲームに もどる", "Back to the game", "Quay lại trò chơi", "返回游戏"};
 
 class Banner : public BannerView
 {
@@ -117,7 +118,12 @@ public:
         words = &ui::Label(card, "Words", {48, 768, 912, 204}, theme::Heading);
         ui::Box(screen, "Track", Bar, theme::Wooden.lip, Bar.height / 2);
         progress = &ui::Box(screen, "Progress", Bar, theme::Gold, Bar.height / 2).Owner();
-        hint = &ui::Label(screen, "Hint", {48, 1608, 984, 144}, theme::ButtonText, theme::Panel);
+        hint = &ui::Label(screen, "Hint", {48, 1584, 984, 108}, theme::ButtonText, theme::Panel);
+        // Once the reward is earned, a way back that does not read as giving up.
+        done = &ui::Button(screen, "AdDone", {168, 1716, 744, 144}, theme::Primary)
+                    .Label(doneLabel, theme::Heading)
+                    .OnClick([this] { Close(); })
+                    .Root();
         Draw();
     }
 
@@ -145,6 +151,8 @@ private:
                                 : std::to_string(std::lround(std::ceil(HouseAdvertising::RewardSeconds - watched))));
         tick->enabled = IsOver();
         hint->SetText(Say(IsOver() ? Earned : KeepWatching));
+        doneLabel->SetText(Say(BackToTheGame));
+        done->SetActive(IsOver());
     }
 
     void Close()
@@ -162,6 +170,8 @@ private:
     engine::Text* words = nullptr;
     engine::Node* progress = nullptr;
     engine::Text* hint = nullptr;
+    engine::Node* done = nullptr;
+    engine::Text* doneLabel = nullptr;
 };
 
 class SlideShow : public RewardedAd, public std::enable_shared_from_this<SlideShow>

@@ -31,12 +31,22 @@ constexpr Phrase CannotOpen = {
     "没有程序能打开它。它的位置是：",
 };
 
+/// A place as it is to be read: its blanks do not break the line, so that a file name such as the shared picture's
+/// stays whole.
+std::string Unbroken(std::string place)
+{
+    constexpr std::string_view NoBreakSpace = "\u00a0";
+    for (std::size_t blank = place.find(' '); blank != std::string::npos; blank = place.find(' ', blank))
+        place.replace(blank, 1, NoBreakSpace);
+    return place;
+}
+
 /// A failure is told to the player, with the place to look for himself.
 void OpenOrTell(Outside& outside, const Phrase& title, const std::string& target, std::function<void(bool)> onResult)
 {
     outside.Open(target, [=](bool isOpen) {
         if (!isOpen)
-            Platform::Ins().sheet->Show({Say(title), Say(CannotOpen) + "\n\n" + target, {{Say(CloseLabel)}}});
+            Platform::Ins().sheet->Show({Say(title), Say(CannotOpen) + "\n\n" + Unbroken(target), {{Say(CloseLabel)}}});
         onResult(isOpen);
     });
 }

@@ -7,6 +7,17 @@ constexpr float ItemRowHeight = 100;
 
 } // namespace
 
+ui::Dialog HomeWindow(engine::Node& parent, std::string name, engine::Vec2 cardSize, const engine::Rect& within)
+{
+    const engine::Vec2 origin = parent.ToCanvas().Apply({0, 0});
+    const auto inParent = [origin](engine::Rect box) {
+        box.x -= origin.x;
+        box.y -= origin.y;
+        return box;
+    };
+    return ui::Dialog::Over(parent, std::move(name), inParent(theme::BelowBanner), inParent(within), cardSize);
+}
+
 engine::Text& TabTitle(engine::Node& tab)
 {
     constexpr engine::TextStyle Style{.size = 54, .bold = true, .wraps = false, .align = engine::Align::Left};

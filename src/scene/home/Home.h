@@ -28,6 +28,11 @@ struct QuestOverlay
 
 QuestOverlay BuildQuestOverlay(engine::Node& tab, const engine::Rect& box, const std::function<void()>& onReturnTap);
 
+/// A window of the home screen: a card in the middle of `within` (a box of the canvas), over a dim that covers and
+/// blocks everything below the banner, as the lock keeps every button there from acting. `parent` may lie anywhere.
+ui::Dialog HomeWindow(engine::Node& parent, std::string name, engine::Vec2 cardSize,
+                      const engine::Rect& within = theme::TabArea);
+
 /// The tab's name, on the title line above it.
 engine::Text& TabTitle(engine::Node& tab);
 /// The small heading at the top of a card.

@@ -74,13 +74,14 @@ void BuildHomePanel(engine::Node& parent)
     objects.panelMainPhase = &panel;
 
     BuildTitleLine(panel);
+    // The tab bar comes before the tabs, so that a window that a tab opens dims it too.
+    BuildTabBar(panel, objects);
     engine::Node& contents = panel.AddChild("Contents", theme::TabArea);
     objects.panelContents = &contents;
     objects.Panel01 = AddTab(contents, "House", BuildHouseTab);
     objects.Panel02 = AddTab(contents, "QuestPanel", BuildQuestTab);
     objects.Panel03 = AddTab(contents, "Log", BuildLogTab);
     objects.Panel04 = AddTab(contents, "Settings", BuildSettingsTab);
-    BuildTabBar(panel, objects);
 
     engine::Node& windows = panel.AddChild("Windows", theme::BelowBanner);
     BuildEquipmentWindow(windows);

@@ -11,26 +11,39 @@ namespace {
 
 using Log = Panel03Controller;
 
-constexpr float RowHeight = 220;
-constexpr engine::Rect ListBox{0, 420, 1080, InfiniteScroll::VisibleRows* RowHeight};
+constexpr float RowHeight = 208;
+constexpr engine::Rect ListBox{0, 404, 1080, InfiniteScroll::VisibleRows* RowHeight};
+/// The swipe hint has a strip of its own under the list, so that it covers no row.
+constexpr engine::Rect SwipeHint{72, ListBox.Bottom() + 12, 936, 60};
+constexpr float ButtonsTop = SwipeHint.Bottom() + 12;
 
 void BuildPaging(engine::Node& tab, Log& log, LocalizeController& labels)
 {
-    ui::Button(tab, "NewerLog", {24, 16, 132, 112}).Symbol("ui/arrow_left").OnClick(&Log::RirekiNumberDecrement);
-    ui::Button(tab, "OlderLog", {924, 16, 132, 112}).Symbol("ui/arrow_right").OnClick(&Log::RirekiNumberIncrement);
+    ui::Button(tab, "NewerLog", {24, 16, 132, 112})
+        .Symbol("ui/arrow_left")
+        .OnClick(&Log::RirekiNumberDecrement)
+        .LooksDisabledWhile([] { return !Log::CanTurnPage(-1); });
+    ui::Button(tab, "OlderLog", {924, 16, 132, 112})
+        .Symbol("ui/arrow_right")
+        .OnClick(&Log::RirekiNumberIncrement)
+        .LooksDisabledWhile([] { return !Log::CanTurnPage(1); });
     log.textKirokuName = labels.MainPanel_3_BoukenName =
         &ui::Label(tab, "LogName", {168, 12, 744, 116}, {.size = 40, .bold = true, .wraps = false}, theme::Wood);
 }
 
 void BuildStatus(engine::Node& tab, Log& log, LocalizeController& labels)
 {
-    log.imagePanelStatus = &ui::Card(tab, "LogStatus", {24, 140, 1032, 264});
+    log.imagePanelStatus = &ui::Card(tab, "LogStatus", {24, 140, 1032, 252});
     engine::Node& card = log.imagePanelStatus->Owner();
-    log.imagePanelDanjon = &ui::Card(card, "Place", {0, 0, 1032, 72});
+    log.imagePanelDanjon = &ui::Card(card, "Place", {0, 0, 1032, 68});
     log.textKirokuDanjonName = labels.MainPanel_3_DanjonName =
-        &ui::Label(card, "LogPlace", {24, 4, 984, 64}, {.size = 40, .bold = true, .wraps = false});
+        &ui::Label(card, "LogPlace", {24, 2, 984, 64}, {.size = 40, .bold = true, .wraps = false});
 
-    const engine::Rect cat = Standing({100, 246}, 184);
+    // Until the first quest the card has nothing to tell but that.
+    labels.MainPanel_3_NoQuest = &ui::Label(card, "NoQuest", {204, 80, 804, 156}, theme::Body, theme::FadedInk);
+    ui::ShowWhile(labels.MainPanel_3_NoQuest->Owner(), [] { return !Log::AnyQuestMade(); });
+
+    const engine::Rect cat = Standing({100, 236}, 176);
     log.imageKelpoWalk = &Animated(card, cat, "sprites/kelpo_walk", 4, 4);
     log.imageKelpoDown = &ui::Picture(card, "KelpoDown", cat, "sprites/kelpo_collapsed").Owner();
 
@@ -42,7 +55,7 @@ void BuildStatus(engine::Node& tab, Log& log, LocalizeController& labels)
         {log.texKirokuSPD, labels.MainPanel_3_SPD},   {log.texKirokuJUMP, labels.MainPanel_3_JUMP},
         {log.texKirokuLUCK, labels.MainPanel_3_LUCK}};
     for (int line = 0; const auto& [text, label] : lines) {
-        const engine::Rect box{204.0f + line / 3 * 252, 84.0f + line % 3 * 56, line < 6 ? 244.0f : 308.0f, 56};
+        const engine::Rect box{204.0f + line / 3 * 252, 80.0f + line % 3 * 52, line < 6 ? 244.0f : 308.0f, 52};
         text = label = &ui::Label(card, "Status", box, {.size = 38, .wraps = false, .align = engine::Align::Left});
         ++line;
     }
@@ -56,8 +69,8 @@ engine::Node& MakeRow(engine::Node& list)
     auto& cell = row.Add<InfiniteScrollCell>();
     cell._imageBackGround = &ui::Box(row, "Background", row.Area(), engine::Clear);
     cell._imageBar = &ui::Box(row, "Bar", {24, 0, row.size.x - 48, 4}, theme::Plain.lip);
-    cell._imageIcon = &ui::Picture(row, "Icon", {28, 14, 168, 168});
-    cell._textTurn = &ui::Label(row, "Turn", {28, 178, 168, 40}, {.size = 32}, theme::FadedInk);
+    cell._imageIcon = &ui::Picture(row, "Icon", {32, 12, 160, 160});
+    cell._textTurn = &ui::Label(row, "Turn", {28, 170, 168, 36}, {.size = 32}, theme::FadedInk);
     cell._textMessage = &ui::Label(row, "Message", {220, 6, 824, RowHeight - 12}, Message);
     return row;
 }
@@ -77,7 +90,7 @@ void BuildList(engine::Node& tab, Log& log)
 
 void BuildSwipeHint(engine::Node& tab, Log& log, LocalizeController& labels)
 {
-    log.imagePanelSwipe = &ui::Card(tab, "SwipeHint", {72, ListBox.Bottom() - 56, 936, 68});
+    log.imagePanelSwipe = &ui::Card(tab, "SwipeHint", SwipeHint);
     log.goPanelSwipe = &log.imagePanelSwipe->Owner();
     log.textPanelSwipe = labels.MainPanel_3_Swipe =
         &ui::Label(*log.goPanelSwipe, "Text", log.goPanelSwipe->Area().Inset(16, 0), {.size = 40, .wraps = false});
@@ -102,9 +115,10 @@ void BuildButtons(engine::Node& tab, LocalizeController& labels)
     constexpr engine::TextStyle Style{.size = 38, .bold = true, .wraps = false};
     const auto button = [&](const char* name, int place, const char* sprite, engine::Text*& label,
                             void (Log::*onClick)()) {
-        ui::Button made(tab, name, {12.0f + place * 267, 1318, 255, 108});
+        ui::Button made(tab, name, {12.0f + place * 267, ButtonsTop, 255, 108});
         ui::Picture(made.Face(), "Symbol", {16, 21, 56, 56}, sprite, place < 3 ? theme::Wood : engine::White);
         label = &ui::Label(made.OnClick(onClick).Face(), "Label", {76, 0, 168, 98}, Style, theme::Outline);
+        made.LooksDisabledWhile([] { return !Log::CanReadShownLog(); });
     };
     button("PreviousFloor", 0, "ui/jump_up", labels.MainPanel_3_PreviousFloor, &Log::Goto_Bouken_Kaisou_Herasu);
     button("NextFloor", 1, "ui/jump_down", labels.MainPanel_3_NextFloor, &Log::Goto_Bouken_Kaisou_Fuyasu);

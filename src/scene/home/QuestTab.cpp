@@ -1,3 +1,4 @@
+#include "core/Gfun.h"
 #include "core/Gobj.h"
 #include "home/LocalizeController.h"
 #include "scene/Pictures.h"
@@ -60,9 +61,11 @@ void BuildDestination(engine::Node& card, Quest& quest, LocalizeController& labe
     FooterButton(card, "ChooseDestination", 0, 2)
         .Label(labels.MainPanel_2_DanjonSelectButton)
         .OnClick(&Quest::PressDanjonSelectStartButton);
+    // Until a destination is chosen the button only says so.
     FooterButton(card, "Go", 1, 2, theme::Primary)
         .Label(labels.MainPanel_2_BoukenGoButton, theme::Heading)
-        .OnClick(&Quest::PressBoukenButton);
+        .OnClick(&Quest::PressBoukenButton)
+        .LooksDisabledWhile([] { return !Gfun::Ins().pd.fFirstSelectDanjon; });
 }
 
 void BuildRewardOffer(engine::Node& overlay, Quest& quest)

@@ -8,6 +8,9 @@ namespace {
 
 using Quest = Panel02Controller;
 
+/// Both windows cover the whole tab, so that no half-hidden button shows beside them.
+constexpr engine::Vec2 WindowSize{1032, theme::TabArea.height - 2 * theme::Margin};
+
 void AddPickerRow(Quest& quest, int row, engine::Color ink)
 {
     const ItemRow line(
@@ -25,12 +28,16 @@ void BuildEmblem(engine::Node& card, Quest& quest, int danjon)
                                      &Quest::OnClickDanjon7Image,    &Quest::OnClickDanjon8Image,
                                      &Quest::OnClickDanjonUra1Image, &Quest::OnClickDanjonUra2Image};
     const int place = danjon - Cave;
-    const engine::Rect box{36.0f + place % 5 * 192, 132.0f + place / 5 * 204, 192, 192};
+    const engine::Rect box{36.0f + place % 5 * 192, 168.0f + place / 5 * 240, 192, 192};
     ui::Button button = ui::Button::Area(card, "Dungeon" + std::to_string(danjon), box, true);
     engine::Node& face = button.OnClick(Handlers[place]).Face();
     engine::Image& ring = ui::Box(face, "Ring", face.Area(), theme::Gold, box.width / 2);
     ui::Box(face, "Socket", face.Area().Inset(14, 14), theme::Sand, box.width / 2);
-    quest.Image_Danjon[danjon] = &ui::Picture(face, "Emblem", face.Area().Inset(10, 10), EmblemSprite(danjon));
+    engine::Image& emblem = ui::Picture(face, "Emblem", face.Area().Inset(10, 10), EmblemSprite(danjon));
+    quest.Image_Danjon[danjon] = &emblem;
+    // The controller leaves the emblem of a dungeon that has not opened undrawn.
+    engine::Node& lock = ui::Picture(face, "Locked", face.Area().Inset(48, 48), "ui/lock").Owner();
+    ui::ShowWhile(lock, [&emblem] { return !emblem.enabled; });
     quest.goHardClearMark[danjon] = &ui::Picture(face, "HardClear", {124, -4, 72, 72}, "ui/hard_clear").Owner();
     MarkWhenChosen(ring, *quest.Image_Danjon[danjon]);
 }
@@ -49,18 +56,18 @@ void BuildEquipmentWindow(engine::Node& windows)
 {
     Quest& quest = Quest::Ins();
     LocalizeController& labels = LocalizeController::Ins();
-    const auto window = ui::Dialog::Centered(windows, "EquipmentWindow", {1032, 1584});
+    const auto window = HomeWindow(windows, "EquipmentWindow", WindowSize);
     quest.panelToumei02 = &window.root;
     quest.textSoubiSelectTitle = &window.Header();
 
-    engine::Node& well = Well(window.card, {24, 132, 984, 888});
+    engine::Node& well = Well(window.card, {24, 132, 984, 720});
     quest.ItemList = &ui::ScrollList(well, "EquipmentList", well.Area().Inset(12, 12), 8);
     MarkWhenEmpty(*quest.ItemList, LogIconSprite(IconNotice));
     AddPickerRow(quest, takeOffRow, theme::Brick);
     for (int row = 1; row <= MaxItemRows; ++row)
         AddPickerRow(quest, row, theme::Ink);
 
-    engine::Node& description = ui::Card(window.card, "Description", {24, 1044, 984, 372}).Owner();
+    engine::Node& description = ui::Card(window.card, "Description", {24, 876, 984, 348}).Owner();
     quest.TextItemSetsumei = labels.MainPanel_2_Setsumei =
         &ui::Label(description, "Text", description.Area().Inset(28, 16), theme::Prose);
 
@@ -77,17 +84,17 @@ void BuildDestinationWindow(engine::Node& windows)
 {
     Quest& quest = Quest::Ins();
     LocalizeController& labels = LocalizeController::Ins();
-    const auto window = ui::Dialog::Centered(windows, "DestinationWindow", {1032, 1140});
+    const auto window = HomeWindow(windows, "DestinationWindow", WindowSize);
     quest.PanelSelectDanjon = &window.root;
     labels.MainPanel_2_SelDan_Title = &window.Header();
     for (int danjon = Cave; danjon <= DanjonCount; ++danjon)
         BuildEmblem(window.card, quest, danjon);
 
-    engine::Node& name = AddField(window.card, 564, 108, labels.MainPanel_2_SelDan_DanjonTitle);
+    engine::Node& name = AddField(window.card, 660, 108, labels.MainPanel_2_SelDan_DanjonTitle);
     quest.Text_Select_DanjonName = labels.MainPanel_2_SelDan_DanjonCont =
         &ui::Label(name, "ChosenDungeon", name.Area().Inset(16, 0), theme::Heading);
 
-    engine::Node& floor = AddField(window.card, 696, 144, labels.MainPanel_2_SelDan_MokuhyouTitle);
+    engine::Node& floor = AddField(window.card, 816, 144, labels.MainPanel_2_SelDan_MokuhyouTitle);
     quest.Text_Select_MokuhyouKaisou = labels.MainPanel_2_SelDan_MokuhyouCont =
         &ui::Label(floor, "ChosenFloor", floor.Area().Inset(168, 0), theme::Heading);
     quest.KaisouDownButton = &ui::Button(floor, "FloorDown", {12, 12, 144, 120}, theme::Treasure)
@@ -99,7 +106,7 @@ void BuildDestinationWindow(engine::Node& windows)
                                 .OnClick(&Quest::PressKaisouUp)
                                 .Root();
 
-    engine::Node& time = AddField(window.card, 864, 108, labels.MainPanel_2_SelDan_TimeTitle);
+    engine::Node& time = AddField(window.card, 1008, 108, labels.MainPanel_2_SelDan_TimeTitle);
     quest.Text_Select_BoukenTime = labels.MainPanel_2_SelDan_TimeCont =
         &ui::Label(time, "ChosenTime", time.Area(), theme::Heading);
 

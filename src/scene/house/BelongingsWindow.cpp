@@ -109,6 +109,11 @@ void BuildBelongingsWindow(Node& tab)
     LocalizeController& labels = LocalizeController::Ins();
     house.Panel_ItemList = &ui::Backdrop(tab, "ItemList", tab.Area(), theme::Dim).Owner();
     house.Panel_ItemList->SetActive(false);
+    // The talk box, which is drawn over it, stays bright: it tells about the chosen item. The title line and the tab
+    // bar are dimmed with the room, as the lock keeps them from acting.
+    for (const engine::Rect& band : {theme::TitleLine, theme::TabBar})
+        ui::Backdrop(*house.Panel_ItemList, "Dim", {band.x, band.y - theme::TabArea.y, band.width, band.height},
+                     theme::Dim);
 
     Node& card = ui::Card(*house.Panel_ItemList, "Card", Window, theme::Paper).Owner();
     BuildTabs(card, house, labels);

@@ -2,6 +2,7 @@
 #include "engine/VerticalLayout.h"
 #include "home/LocalizeController.h"
 #include "home/Panel01Controller.h"
+#include "scene/home/Home.h"
 #include "scene/house/HouseWindows.h"
 #include "ui/Widgets.h"
 
@@ -12,16 +13,17 @@ using engine::Node;
 using engine::Rect;
 using House = Panel01Controller;
 
-constexpr Rect Well{24, 24, 408, 1200};
+constexpr Rect RecipeWell{24, 24, 408, 1200};
 constexpr Rect Sheet{456, 24, 552, 1200};
 constexpr Rect Row{25, 0, 358, 108};
 constexpr float RowSpacing = 8;
 constexpr float IngredientHeight = 88;
 constexpr float FooterTop = 1248;
+constexpr std::string_view NamePadding = "\u3000"; ///< with which the controller lines the counts up
 
 void BuildRecipeList(Node& card, House& house, LocalizeController& labels)
 {
-    Node& well = ui::Box(card, "Well", Well, theme::Sand, theme::CornerRadius).Owner();
+    Node& well = ui::Box(card, "Well", RecipeWell, theme::Sand, theme::CornerRadius).Owner();
     const Rect column = well.Area().Inset(0, theme::Margin);
     Node& rows = well.AddChild("Recipes", column);
     rows.Add<engine::VerticalLayout>(RowSpacing);
@@ -41,6 +43,29 @@ void BuildRecipeList(Node& card, House& house, LocalizeController& labels)
     house.imageSelectZairyoList = &highlight;
 }
 
+/// The controller writes an ingredient as one line, its name padded to a width and then the counts. The line itself is
+/// not drawn: its name and its counts are, each in a column of its own and in the line's colour.
+void ShowInColumns(engine::Text& row)
+{
+    constexpr engine::TextStyle Name{
+        .size = 38, .minSize = 32, .lineHeight = 1.05f, .bold = true, .align = engine::Align::Left};
+    constexpr engine::TextStyle Counts{.size = 38, .bold = true, .wraps = false, .align = engine::Align::Right};
+    row.enabled = false;
+    engine::Text& name = ui::Label(row.Owner(), "Name", {0, 4, 340, IngredientHeight - 4}, Name);
+    engine::Text& counts = ui::Label(row.Owner(), "Counts", {348, 4, 140, IngredientHeight - 4}, Counts);
+    ui::Follow(row.Owner(), [&row, &name, &counts] {
+        std::string_view line = row.GetText();
+        const std::size_t blank = line.rfind(' ');
+        std::string_view left = line.substr(0, std::min(blank, line.size()));
+        while (left.ends_with(NamePadding))
+            left.remove_suffix(NamePadding.size());
+        name.SetText(left);
+        counts.SetText(blank == std::string_view::npos ? "" : line.substr(blank + 1));
+        name.SetColor(row.GetColor());
+        counts.SetColor(row.GetColor());
+    });
+}
+
 void BuildRecipeSheet(Node& card, House& house, LocalizeController& labels)
 {
     Node& sheet = ui::Card(card, "Recipe", Sheet).Owner();
@@ -57,11 +82,10 @@ void BuildRecipeSheet(Node& card, House& house, LocalizeController& labels)
 
     for (int k = 1; k <= House::MaxIngredients; ++k) {
         const Rect box{32, 312 + (k - 1) * IngredientHeight, 488, IngredientHeight};
-        engine::Text& row =
-            ui::Label(sheet, "Ingredient" + std::to_string(k), box,
-                      {.size = 38, .lineHeight = 1.1f, .bold = true, .wraps = false, .align = engine::Align::Right});
+        engine::Text& row = ui::Label(sheet, "Ingredient" + std::to_string(k), box);
         ui::Box(row.Owner(), "Rule", {0, 0, box.width, 3}, theme::Sand);
         house.textZairyou[k] = labels.MainPanel_1_Zairyo_Zairyo[k - 1] = &row;
+        ShowInColumns(row);
     }
     ui::Picture(sheet, "Grandpa", {76, 784, 400, 400}, "sprites/tonuto_stand");
 }
@@ -72,12 +96,12 @@ void BuildCraftingWindow(Node& tab)
 {
     House& house = House::Ins();
     LocalizeController& labels = LocalizeController::Ins();
-    const ui::Dialog dialog = ui::Dialog::Centered(tab, "Crafting", FullWindow);
+    const ui::Dialog dialog = HomeWindow(tab, "Crafting", FullWindow);
     house.panelZairyoMain = &dialog.root;
 
     BuildRecipeList(dialog.card, house, labels);
     BuildRecipeSheet(dialog.card, house, labels);
-    ui::Button(dialog.card, "CloseCrafting", {Well.x, FooterTop, Well.width, theme::ButtonHeight})
+    ui::Button(dialog.card, "CloseCrafting", {RecipeWell.x, FooterTop, RecipeWell.width, theme::ButtonHeight})
         .Label(labels.MainPanel_1_Zairyo_Btn_Close)
         .OnClick(&House::OnClick_CloseZairyoWatasuMenu, true);
     house.buttonZairyoMake =

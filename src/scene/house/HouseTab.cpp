@@ -15,9 +15,10 @@ using engine::Rect;
 using House = Panel01Controller;
 
 constexpr Rect RoomPicture{0, 0, 1080, 960};
-constexpr Rect Menu{696, 16, 360, 963};
+// Nine buttons, the most that the menu shows, end a little above the sill.
 constexpr float MenuButtonHeight = 100;
-constexpr float MenuSpacing = 7;
+constexpr float MenuSpacing = 4;
+constexpr Rect Menu{696, theme::Margin, 360, 9 * MenuButtonHeight + 8 * MenuSpacing};
 constexpr Rect TalkBox{24, 1008, 1032, 408};
 
 void BuildRoom(Node& tab, House& house)
@@ -58,8 +59,9 @@ void BuildMenu(Node& tab, House& house, LocalizeController& labels)
         add("Belongings", labels.MainPanel_1_TonutoMenu_6, theme::Plain, &House::OnClick_MochimonoKakuninMenu);
     house.tonu5_ruiseki =
         add("Records", labels.MainPanel_1_TonutoMenu_7, theme::Plain, &House::OnClick_KirokuWoMiruMenu);
-    house.tonu8_gotoTitle = add("ToTitle", labels.MainPanel_1_TonutoMenu_8, theme::Wooden, &House::OnClick_GotoTitle);
-    house.tonu9_review = add("Review", labels.MainPanel_1_TonutoMenu_9, theme::Wooden, &House::OnClick_ReviewButton);
+    // Light, like the others, so that they stand out from the dark wood behind them.
+    house.tonu8_gotoTitle = add("ToTitle", labels.MainPanel_1_TonutoMenu_8, theme::Plain, &House::OnClick_GotoTitle);
+    house.tonu9_review = add("Review", labels.MainPanel_1_TonutoMenu_9, theme::Plain, &House::OnClick_ReviewButton);
 }
 
 void BuildTalkBox(Node& tab, House& house, LocalizeController& labels)
@@ -76,7 +78,9 @@ void BuildTalkBox(Node& tab, House& house, LocalizeController& labels)
 
 void BuildQuestion(Node& tab, House& house, LocalizeController& labels)
 {
-    const ui::Dialog dialog = ui::Dialog::Centered(tab, "TalkQuestion", {936, 648});
+    // In the room, clear of the talk box that asks it.
+    const engine::Rect room{theme::TabArea.x, theme::TabArea.y, RoomArea.width, RoomArea.height};
+    const ui::Dialog dialog = HomeWindow(tab, "TalkQuestion", {936, 648}, room);
     house.panelTalk_Yes_No = &dialog.root;
     ui::Picture(dialog.card, "Grandpa", {348, 24, 240, 240}, "sprites/tonuto_face");
     house.textTalk_Yse_No = labels.MainPanel_1_Talk_YesNoMessage =

@@ -113,7 +113,7 @@ void BuildDanjonPage(Node& card, House& house, LocalizeController& labels)
 void BuildRecordsWindow(Node& tab)
 {
     House& house = House::Ins();
-    const ui::Dialog dialog = ui::Dialog::Centered(tab, "RecordsWindow", FullWindow);
+    const ui::Dialog dialog = HomeWindow(tab, "RecordsWindow", FullWindow);
     house.Panel_Kiroku_Main = &dialog.root;
     BuildIcons(dialog.card, house);
     BuildOverallPage(dialog.card, house, LocalizeController::Ins());

@@ -1,6 +1,7 @@
 // The synthesis's main menu: three picks written as a sum, and the buttons that work it out.
 #include "home/GouseiController.h"
 #include "home/LocalizeController.h"
+#include "scene/home/Home.h"
 #include "scene/house/HouseWindows.h"
 #include "ui/Widgets.h"
 
@@ -11,10 +12,9 @@ using engine::Node;
 using engine::Rect;
 using Gousei = GouseiController;
 
-constexpr engine::Vec2 CardSize{FullWindow.x, 1272};
-constexpr float FirstPickTop = 348;
+constexpr float FirstPickTop = 384;
 constexpr float PickHeight = 144;
-constexpr float PickPitch = 208;
+constexpr float PickPitch = 224;
 constexpr engine::TextStyle PickText{.size = 40, .lineHeight = 1.15f, .bold = true, .align = engine::Align::Left};
 
 struct Pick
@@ -50,12 +50,12 @@ void BuildSynthesisWindow(Node& tab)
 {
     Gousei& gousei = Gousei::Ins();
     LocalizeController& labels = LocalizeController::Ins();
-    const ui::Dialog dialog = ui::Dialog::Centered(tab, "SynthesisMenu", CardSize);
+    const ui::Dialog dialog = HomeWindow(tab, "SynthesisMenu", FullWindow);
     Node& card = dialog.card;
     gousei.panelGouseiMainMenu = &dialog.root;
     labels.MainPanel_1_Gousei_SubTitle = &dialog.Header();
-    ui::Picture(card, "Grandpa", {40, 124, 200, 200}, "sprites/tonuto_face");
-    labels.MainPanel_1_Gousei_Setsumei = &ui::Label(card, "Explanation", {264, 144, 728, 160}, theme::BodyLeft);
+    ui::Picture(card, "Grandpa", {40, 144, 200, 200}, "sprites/tonuto_face");
+    labels.MainPanel_1_Gousei_Setsumei = &ui::Label(card, "Explanation", {264, 164, 728, 160}, theme::BodyLeft);
 
     AddPick(card, 0,
             {"Soubi1", "ui/slot_front_legs", gousei.textSoubi1, &Gousei::OnClickSoubi1Text, gousei.button_Soubi1_Kaijo,
@@ -70,13 +70,13 @@ void BuildSynthesisWindow(Node& tab)
     labels.MainPanel_1_Gousei_Item2 = gousei.textSoubi2;
     labels.MainPanel_1_Gousei_Item3 = gousei.textKouseki;
 
-    ui::Button(card, "SynthesizeOne", {96, 972, 408, theme::ButtonHeight}, theme::Primary)
+    ui::Button(card, "SynthesizeOne", {96, 1068, 408, theme::ButtonHeight}, theme::Primary)
         .Label(labels.MainPanel_1_Gousei_OneButton)
         .OnClick(&Gousei::OnClickGouseiJikkou, false);
-    ui::Button(card, "SynthesizeAll", {528, 972, 408, theme::ButtonHeight}, theme::Treasure)
+    ui::Button(card, "SynthesizeAll", {528, 1068, 408, theme::ButtonHeight}, theme::Treasure)
         .Label(labels.MainPanel_1_Gousei_AllButton)
         .OnClick(&Gousei::OnClickGouseiJikkou, true);
-    ui::Button(card, "CloseSynthesis", {312, 1116, 408, theme::ButtonHeight})
+    ui::Button(card, "CloseSynthesis", {312, 1236, 408, theme::ButtonHeight})
         .Label(labels.MainPanel_1_Gousei_CancelButton)
         .OnClick(&Gousei::OnClickGouseiYameru, true);
 }

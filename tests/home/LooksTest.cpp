@@ -1,0 +1,113 @@
+#include "core/Gobj.h"
+#include "engine/Image.h"
+#include "home/House.h"
+#include "home/Panel02Controller.h"
+#include "support/Actions.h"
+#include "ui/Theme.h"
+
+namespace {
+
+engine::Rect CanvasBox(const engine::Node& node)
+{
+    const engine::Vec2 topLeft = node.ToCanvas().Apply({0, 0});
+    return {topLeft.x, topLeft.y, node.size.x, node.size.y};
+}
+
+bool IsWithin(const engine::Node& node, const engine::Node& ancestor)
+{
+    for (const engine::Node* at = &node; at; at = at->Parent())
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
+class Looks : public House
+{
+protected:
+    bool LooksDisabled(const std::string& button)
+    {
+        game.Step();
+        return game.Find(button + "/Face").Get<engine::Image>()->GetColor() == theme::Disabled.face;
+    }
+};
+
+// A window lies between the banner and the tab bar, and while it is up the title line and the tab bar, which the lock
+// keeps from acting, are dimmed and covered by it, as everything else that it blocks.
+TEST_F(Looks, EachWindowFitsBelowTheBannerAndDimsWhatItBlocks)
+{
+    Gfun& gfun = Gfun::Ins();
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"EquipmentWindow",
+         [&] {
+             Tap({"QuestTab", "Slot1"});
+         }},
+        {"DestinationWindow",
+         [&] {
+             Tap({"QuestTab", "ChooseDestination"});
+         }},
+        {"ItemList", [&] { game.Tap("Belongings"); }},
+        {"Crafting", [&] { Tap({"Materials"}); }},
+        {"RecordsWindow", [&] { game.Tap("Records"); }},
+        {"SynthesisMenu", [&] { game.Tap("Synthesis"); }},
+        {"TalkQuestion", [&] { house().panelTalk_Yes_No->SetActive(true); }},
+        {"Warning", [&] { gfun.ShowWarning("Choose a destination!"); }},
+        {"WarningGotoTitle", [&] { game.Tap("ToTitle"); }},
+        {"WarningBoukenStart", [&] { gfun.ShowWarningBoukenStart(); }},
+    };
+    const char* refusing[] = {"Share", "HouseTab", "QuestTab", "LogTab", "SettingsTab"};
+
+    pd().gameSwitch[SwFog] = pd().gameSwitch[SwKouseki] = SwitchOn;
+    for (const auto& [name, open] : windows) {
+        MenuController::Ins().OnClickMenu01(true);
+        game.Step();
+        open();
+        game.Step();
+        engine::Node& window = game.Find(name);
+        const engine::Rect card = CanvasBox(*window.Find("Card"));
+        EXPECT_GE(card.y, theme::BannerStrip.Bottom()) << name;
+        EXPECT_LE(card.Bottom(), theme::TabBar.y) << name;
+
+        for (const char* button : refusing) {
+            const engine::Node* hit = game.Engine().GetInput().HitTest(CenterOf(game.Find(button)));
+            ASSERT_NE(hit, nullptr) << name << " over " << button;
+            const auto* dim = hit->Get<engine::Image>();
+            EXPECT_TRUE(IsWithin(*hit, window) && dim && dim->GetColor() == theme::Dim) << name << " over " << button;
+        }
+        window.SetActive(false);
+        Gdb::Ins().isEventing = false;
+    }
+}
+
+// They can still be pressed, and refuse as before.
+TEST_F(Looks, ButtonsThatCannotActLookSo)
+{
+    const char* logButtons[] = {"NewerLog", "OlderLog", "PreviousFloor", "NextFloor", "Results", "ShowEquipment"};
+    pd().boukenKiroku[Cave].boukenNum = 0; // a new game
+    game.Tap("QuestTab");
+    EXPECT_TRUE(LooksDisabled("Go"));
+    game.Tap("Go");
+    EXPECT_TRUE(game.Shows("Choose a destination!"));
+    game.Tap("WarningOK");
+    game.Tap("LogTab");
+    for (const char* button : logButtons)
+        EXPECT_TRUE(LooksDisabled(button)) << button;
+
+    game.Tap("QuestTab");
+    actions::ChooseDestination(game, Cave, 1);
+    EXPECT_FALSE(LooksDisabled("Go"));
+    actions::Depart(game);
+    actions::WelcomeBack(game);
+    actions::Depart(game);
+    actions::WelcomeBack(game);
+    game.Tap("LogTab");
+    const std::pair<const char*, bool> afterTwoQuests[] = {{"NewerLog", true},       {"OlderLog", false},
+                                                           {"PreviousFloor", false}, {"NextFloor", false},
+                                                           {"Results", false},       {"ShowEquipment", false}};
+    for (const auto& [button, isDisabled] : afterTwoQuests)
+        EXPECT_EQ(LooksDisabled(button), isDisabled) << button;
+    game.Tap("OlderLog");
+    EXPECT_TRUE(LooksDisabled("OlderLog"));
+    EXPECT_FALSE(LooksDisabled("NewerLog"));
+}
+
+} // namespace
