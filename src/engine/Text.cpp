@@ -27,6 +27,11 @@ bool Text::LacksGlyphs() const
     return Block()->LacksGlyphs();
 }
 
+std::vector<std::string> Text::Lines() const
+{
+    return Block()->Lines();
+}
+
 void Text::SetDefaultFont(Font font)
 {
     Engine::Current().defaultFont = font;

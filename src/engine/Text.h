@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +53,8 @@ public:
     bool Overflows() const;
     /// Whether some character is in none of the fonts.
     bool LacksGlyphs() const;
+    /// The text of each line as laid out in the box, without tags.
+    std::vector<std::string> Lines() const;
 
     /// What `Font::Default` stands for, in every text of the running engine.
     static void SetDefaultFont(Font font);

@@ -9,6 +9,8 @@ constexpr float LipHeight = 10;
 constexpr float PressDepth = 8;
 constexpr float PressedScale = 0.92f;
 constexpr float LabelPadding = 16;
+/// Above and below a label, so that accents and descenders keep clear of the button's edge.
+constexpr float LabelInset = 14;
 constexpr float LargestIcon = 96;
 constexpr float DialogRadius = 40;
 constexpr float ScrollBarWidth = 12;
@@ -153,7 +155,7 @@ Button Button::Area(Node& parent, std::string name, const Rect& box, bool showsP
 
 Button& Button::Label(engine::Text*& text, const engine::TextStyle& textStyle)
 {
-    const Rect box{labelLeft, 6, face->size.x - labelLeft - LabelPadding, face->size.y - 12};
+    const Rect box{labelLeft, LabelInset, face->size.x - labelLeft - LabelPadding, face->size.y - 2 * LabelInset};
     text = &ui::Label(*face, "Label", box, textStyle, ink);
     return *this;
 }

@@ -100,7 +100,7 @@ TEST_F(Drawing, LinesBreakByTheRulesOfEachScript)
     // Ten full-width characters fit a line.
     const Case cases[] = {
         {"ケルポが ぼうけんから かえった", "ケルポが\nぼうけんから\nかえった"},
-        {"一二三四五六七八九十。好", "一二三四五六七八九\n十。好"},
+        {"一二三四五六七八九十。好", "一二三四五六七八\n九十。好"},
         {"Kelpo đã trở lại từ nhiệm vụ", "Kelpo đã trở lại từ\nnhiệm vụ"},
     };
     for (const auto& [unbroken, broken] : cases) {
@@ -109,6 +109,55 @@ TEST_F(Drawing, LinesBreakByTheRulesOfEachScript)
         const Pixels wrapped = Render();
         text.SetText(broken);
         EXPECT_TRUE(wrapped == Render()) << broken;
+    }
+}
+
+// Lines from the game, in the boxes where they are shown; "|" stands for each break, and a blank at which a line breaks
+// is left out.
+TEST_F(Drawing, JapaneseAndChineseLinesKeepTheirWordsAndMarksTogether)
+{
+    struct Case
+    {
+        float size;
+        engine::Vec2 box;
+        const char* text;
+        const char* lines;
+    };
+    constexpr engine::Vec2 Slot{350, 102};
+    constexpr engine::Vec2 Story{920, 720};
+    constexpr engine::Vec2 Notice{840, 600};
+    const Case cases[] = {
+        // A name is kept whole, and one too long for a line breaks between its words.
+        {38, Slot, "後ろ足: ★やまのぼりクツ[+88]", "後ろ足:|★やまのぼりクツ[+88]"},
+        {38, Slot, "からだ: ★アルミのポンチョ[+88]", "からだ: ★アルミの|ポンチョ[+88]"},
+        // Lines break at the blanks between phrases, and none begins with one.
+        {52, Story,
+         "チャミ「ようさいの むこうの 空に、 風の浮き島が あります。 島から 島へ、 とびうつって いくんです。 ……下は 見ない ほうが いいですよ。」",
+         "チャミ「ようさいの むこうの 空に、|風の浮き島が あります。 島から|島へ、 とびうつって いくんです。|……下は 見ない ほうが|いいですよ。」"},
+        // No character stands alone on a last line, nor begins one with the mark that ends its clause.
+        {52, Story, "恰米：看见好玩的拉杆，可千万别伸爪子。", "恰米：看见好玩的拉杆，可千万别伸|爪子。"},
+        {42, Notice, "文件也无法移开。为了不覆盖它，游戏将会关闭。请检查这个文件：",
+         "文件也无法移开。为了不覆盖它，游戏将会|关闭。请检查这个文件："},
+        {42, {824, 300}, "凯波 吃了 小鱼干！ 不知怎的，我感觉好多了！", "凯波 吃了 小鱼干！ 不知怎的，我感觉好|多了！"},
+        {44, {80, 120}, "关闭", "关闭"},
+        // A number keeps the word that counts it.
+        {42,
+         {888, 208},
+         "爷爷：我玩得太开心了，忘记了时间。 13 时 23 分钟过去了吗？",
+         "爷爷：我玩得太开心了，忘记了时间。 13 时|23 分钟过去了吗？"},
+    };
+    for (const auto& [size, box, source, lines] : cases) {
+        text.style = {.size = size, .lineHeight = 1.15f, .align = engine::Align::Left};
+        text.Owner().size = box;
+        text.SetText(source);
+        std::string shown;
+        for (std::string line : text.Lines()) {
+            while (line.ends_with(' '))
+                line.pop_back();
+            shown += (shown.empty() ? "" : "|") + line;
+        }
+        EXPECT_EQ(shown, lines);
+        EXPECT_FALSE(text.Overflows()) << source;
     }
 }
 

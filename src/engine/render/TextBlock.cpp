@@ -4,6 +4,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -23,8 +26,6 @@ constexpr float ShrinkStep = 2;
 /// In sizes: how far a line's baseline lies below its middle, and how much of a line the letters need.
 constexpr float BaselineBelowMiddle = 0.36f;
 constexpr float LetterHeight = 1.1f;
-/// Japanese is written with blanks between phrases; one of up to this many characters is kept on one line.
-constexpr int LongestUnbrokenPhrase = 12;
 
 using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
 using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;
@@ -104,24 +105,148 @@ void AddWidePunctuation(PangoAttrList* list, const std::string& text, const Face
     });
 }
 
-void AddPhrases(PangoAttrList* list, const std::string& text)
+/// In Japanese and Chinese: what never begins a line (closing marks, small kana, the long vowel mark), what never ends
+/// one, and the marks that end a Japanese phrase and a clause.
+constexpr std::u32string_view ClosingMarks =
+    U"、。，．・：；？！,.:;?!）〕］｝〉》」』】)]}’”ー々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view OpeningMarks = U"（〔［｛〈《「『【([{‘“";
+constexpr std::u32string_view PhraseEnds = U"、。！？";
+constexpr std::u32string_view ClauseEnds = U"、。，！？：；";
+
+struct Character
 {
-    std::size_t phraseBegin = 0;
-    int length = 0;
-    const auto endPhrase = [&](std::size_t end, std::size_t next) {
-        if (length > 1 && length <= LongestUnbrokenPhrase)
-            Insert(list, pango_attr_allow_breaks_new(false), phraseBegin, end);
-        phraseBegin = next;
-        length = 0;
-    };
+    char32_t code;
+    std::size_t begin; ///< Bytes into the text.
+    std::size_t end;
+};
+
+std::vector<Character> CharactersOf(const std::string& text)
+{
+    std::vector<Character> characters;
     ForEachCharacter(text, [&](gunichar character, std::size_t begin, std::size_t end) {
-        if (g_unichar_isspace(character))
-            return endPhrase(begin, end);
-        ++length;
-        if (std::u32string_view(U"、。！？").find(static_cast<char32_t>(character)) != std::u32string_view::npos)
-            endPhrase(end, end);
+        characters.push_back({static_cast<char32_t>(character), begin, end});
     });
-    endPhrase(text.size(), text.size());
+    return characters;
+}
+
+bool IsIn(std::u32string_view marks, char32_t character)
+{
+    return marks.find(character) != std::u32string_view::npos;
+}
+
+bool IsBlank(char32_t character)
+{
+    return character != U'\n' && g_unichar_isspace(character);
+}
+
+GUnicodeScript ScriptOf(char32_t character)
+{
+    return character == U'ー' ? G_UNICODE_SCRIPT_KATAKANA : g_unichar_get_script(character);
+}
+
+bool IsIdeographic(char32_t character)
+{
+    const GUnicodeScript script = ScriptOf(character);
+    return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+/// Japanese is written with blanks between phrases, and a phrase is kept on one line. One that is too long for a line
+/// breaks where kana give way to kanji or katakana, between the words that it is made of: "★アルミの|ポンチョ".
+enum class Phrases { Whole, ByScript, Ignored };
+
+/// Where Japanese and Chinese lines must not break: `glued[i]` keeps character i on the line of the one before it.
+std::vector<bool> GluedCharacters(const std::vector<Character>& text, Phrases phrases)
+{
+    const auto isSameWord = [phrases](char32_t before, char32_t here) {
+        if (phrases == Phrases::Whole)
+            return !IsBlank(before) && !IsIn(PhraseEnds, before);
+        return phrases == Phrases::ByScript && IsIdeographic(before) && ScriptOf(before) == ScriptOf(here);
+    };
+    const std::size_t count = text.size();
+    std::vector<bool> glued(count, false);
+    for (std::size_t at = 1; at < count; ++at) {
+        const char32_t before = text[at - 1].code;
+        const char32_t here = text[at].code;
+        // A line breaks after a blank, never before one, so that no line begins with it.
+        glued[at] = IsIn(ClosingMarks, here) || IsIn(OpeningMarks, before) || IsBlank(here) || isSameWord(before, here);
+    }
+
+    // Nor does a line begin with the last character of a clause and its mark: "关|闭。".
+    for (std::size_t at = 2; at < count; ++at)
+        if (IsIn(ClauseEnds, text[at].code) && IsIdeographic(text[at - 1].code) && IsIdeographic(text[at - 2].code))
+            glued[at - 1] = true;
+
+    // A number stays with the word that counts it: "23 分钟", "3時間".
+    for (std::size_t at = 1; at < count; ++at) {
+        if (!IsIdeographic(text[at].code))
+            continue;
+        std::size_t number = at;
+        while (number > 0 && IsBlank(text[number - 1].code))
+            --number;
+        if (number > 0 && g_unichar_isdigit(text[number - 1].code))
+            for (; number <= at; ++number)
+                glued[number] = true;
+    }
+
+    // The last line of a paragraph takes its last two characters, so that none stands there alone.
+    const auto lastOf = [&](std::size_t end, std::size_t begin, auto isWanted) -> std::optional<std::size_t> {
+        for (std::size_t at = end; at > begin; --at)
+            if (isWanted(text[at - 1].code))
+                return at - 1;
+        return std::nullopt;
+    };
+    const auto isWord = [](char32_t code) { return !IsBlank(code) && !IsIn(ClosingMarks, code); };
+    const auto isShown = [](char32_t code) { return !IsBlank(code); };
+    for (std::size_t begin = 0, end = 0; end <= count; ++end) {
+        if (end < count && text[end].code != U'\n')
+            continue;
+        const std::optional<std::size_t> last = lastOf(end, begin, isWord);
+        const std::optional<std::size_t> before = last ? lastOf(*last, begin, isShown) : std::nullopt;
+        for (std::size_t at = before ? *before + 1 : end; at < end; ++at)
+            glued[at] = true;
+        begin = end + 1;
+    }
+
+    // Line feeds keep their breaks.
+    for (std::size_t at = 1; at < count; ++at)
+        if (text[at - 1].code == U'\n' || text[at].code == U'\n')
+            glued[at] = false;
+    return glued;
+}
+
+void AddLineBreaks(PangoAttrList* list, const std::string& plain, Phrases phrases)
+{
+    const std::vector<Character> text = CharactersOf(plain);
+    const std::vector<bool> glued = GluedCharacters(text, phrases);
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (!glued[at])
+            continue;
+        const std::size_t first = at - 1;
+        while (at + 1 < text.size() && glued[at + 1])
+            ++at;
+        // Pango keeps the breaks inside the range, not those at its ends.
+        Insert(list, pango_attr_allow_breaks_new(false), text[first].begin, text[at].end);
+    }
+}
+
+/// How a text breaks into lines: by all the rules of its script, with its Japanese phrases broken between their words,
+/// or anywhere.
+enum class Breaking { ByRules, InPhrases, Anywhere };
+
+Attributes AttributesOf(const RichText& rich, const Scripts& scripts, const Face& face, Breaking breaking)
+{
+    Attributes attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+    AddColors(attributes.get(), rich);
+    if (scripts.hasKana || scripts.hasHan) {
+        AddWidePunctuation(attributes.get(), rich.plain, face);
+        const Phrases phrases = !scripts.hasKana                ? Phrases::Ignored
+                                : breaking == Breaking::ByRules ? Phrases::Whole
+                                                                : Phrases::ByScript;
+        if (breaking != Breaking::Anywhere)
+            AddLineBreaks(attributes.get(), rich.plain, phrases);
+    }
+    return attributes;
 }
 
 float WidthOf(PangoLayoutLine* line)
@@ -148,26 +273,39 @@ TextBlock::TextBlock(std::string source, const TextStyle& style, Vec2 box)
     const Face& face = isChinese ? ChineseFace : JapaneseFace;
     families = style.bold ? face.boldFamilies : face.families;
 
-    const Attributes attributes(pango_attr_list_new());
-    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-    AddColors(attributes.get(), rich);
-    if (scripts.hasKana || scripts.hasHan)
-        AddWidePunctuation(attributes.get(), rich.plain, face);
-    if (scripts.hasKana)
-        AddPhrases(attributes.get(), rich.plain);
     pango_layout_set_text(layout.get(), rich.plain.c_str(), -1);
-    pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_width(layout.get(), style.wraps ? pango_units_from_double(std::max(box.x, 1.0f)) : -1);
-
-    // A smaller text reads better than a broken word, so words are broken only at the smallest size.
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    const auto breakLines = [&](Breaking breaking) {
+        pango_layout_set_attributes(layout.get(), AttributesOf(rich, scripts, face, breaking).get());
+    };
+
+    // A smaller text reads better than a broken word, so the rules of breaking are given up only at the smallest
+    // size, one after the other.
+    breakLines(Breaking::ByRules);
     SetSize(style.size);
     while (Overflows() && size > style.minSize)
         SetSize(std::max(size - ShrinkStep, style.minSize));
+    if (Overflows() && scripts.hasKana) {
+        breakLines(Breaking::InPhrases);
+        SetSize(size);
+    }
     if (Overflows()) {
+        breakLines(Breaking::Anywhere);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         SetSize(size);
     }
+}
+
+std::vector<std::string> TextBlock::Lines() const
+{
+    const char* plain = pango_layout_get_text(layout.get());
+    std::vector<std::string> lines;
+    for (const GSList* each = pango_layout_get_lines_readonly(layout.get()); each; each = each->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(each->data);
+        lines.emplace_back(plain + line->start_index, static_cast<std::size_t>(line->length));
+    }
+    return lines;
 }
 
 void TextBlock::SetSize(float newSize)

@@ -4,6 +4,8 @@
 #include "engine/render/Handles.h"
 
 #include <pango/pango.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,8 @@ public:
     Vec2 Extent() const { return extent; }
     bool Overflows() const;
     bool LacksGlyphs() const;
+    /// The characters of each line as laid out, a blank at which a line breaks kept at its end.
+    std::vector<std::string> Lines() const;
 
     /// Holds all that `Paint` paints, in the box's coordinates.
     Rect InkBounds() const;
