@@ -7,8 +7,11 @@
 #include "platform/desktop/Environment.h"
 #include "story/ScenarioController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <regex>
+#include <span>
 
 namespace {
 
@@ -78,6 +81,67 @@ TEST(Assets, NoSoundIsSilentOrClips)
                 peak = std::max(peak, std::abs(sample));
         EXPECT_TRUE(peak > 0.05f && peak < 1) << path << " peaks at " << peak;
     }
+}
+
+double DecibelsOf(std::span<const float> samples)
+{
+    double power = 0;
+    for (const float sample : samples)
+        power += double{sample} * sample;
+    return 10 * std::log10(power / static_cast<double>(samples.size()) + 1e-20);
+}
+
+// A looping tune must go on over its end as if it were one long piece: it is as long as its score says, to the
+// sample, the last and the first quarter of a second are as loud as the tune usually is, and nothing dips, rises or
+// clicks where the end meets the start.
+TEST(Assets, EveryLoopJoinsItsEndToItsStartWithoutADipOrAClick)
+{
+    const std::regex loop(R"(\n%loop quarters=(\d+))"), tempo(R"(\nQ:1/4=(\d+))");
+    std::vector<std::string> loops;
+    for (const fs::path& score : FilesEnding(".abc")) {
+        const std::string text = ReadFile(score);
+        std::smatch quarters, beats;
+        if (!std::regex_search(text, quarters, loop))
+            continue; // played once
+        ASSERT_TRUE(std::regex_search(text, beats, tempo)) << score;
+        loops.push_back(score.stem());
+        const fs::path music = Assets / "music" / (loops.back() + ".ogg");
+        SCOPED_TRACE(music);
+        engine::SoundFile file(music);
+        const auto channels = static_cast<std::size_t>(file.Channels());
+        const auto rate = static_cast<std::size_t>(file.Rate());
+        const std::vector<float> sound = file.Read(file.Frames());
+        const auto frames = [&](std::size_t from, std::size_t count) {
+            return std::span(sound).subspan(from * channels, count * channels);
+        };
+        const std::size_t length = sound.size() / channels;
+        EXPECT_EQ(static_cast<long long>(length),
+                  std::llround(std::stod(quarters[1]) * 60 / std::stod(beats[1]) * file.Rate()));
+
+        const std::size_t quarterSecond = rate / 4;
+        std::vector<double> levels;
+        for (std::size_t from = 0; from + quarterSecond <= length; from += quarterSecond)
+            levels.push_back(DecibelsOf(frames(from, quarterSecond)));
+        std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+        const double usual = levels[levels.size() / 2];
+        EXPECT_NEAR(DecibelsOf(frames(length - quarterSecond, quarterSecond)), usual, 3) << "the end";
+        EXPECT_NEAR(DecibelsOf(frames(0, quarterSecond)), usual, 3) << "the start";
+
+        // A downbeat rises by up to about 10 dB within these tunes; a fade or a gap falls by 20 or more.
+        const std::size_t blink = rate / 20;
+        EXPECT_NEAR(DecibelsOf(frames(0, blink)), DecibelsOf(frames(length - blink, blink)), 10) << "across the join";
+
+        // From the last sample to the first, the wave moves about as far as it usually does from one to the next.
+        std::vector<float> steps;
+        steps.reserve(sound.size());
+        for (std::size_t i = channels; i < sound.size(); ++i)
+            steps.push_back(std::abs(sound[i] - sound[i - channels]));
+        std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+        for (std::size_t channel = 0; channel < channels; ++channel)
+            EXPECT_LE(std::abs(sound[channel] - sound[sound.size() - channels + channel]), 4 * steps[steps.size() / 2])
+                << "a click in channel " << channel;
+    }
+    EXPECT_THAT(loops, testing::UnorderedElementsAre("title", "home", "story", "ending"));
 }
 
 } // namespace
