@@ -79,18 +79,32 @@ def voice(t, pitch, formants, envelope, seed=0):
     return (sound / np.abs(sound).max() + breath) * envelope
 
 
-def meow(seconds=0.78, pitch=1.0, seed=0):
-    """The mouth opens from a hum through "ee" to "ah" and closes on "oo", as the pitch arches."""
+def throat(frequency, formants):
+    """How a throat's resonances, each (centre, bandwidth) in Hz, pass a frequency: 1 far below them all."""
+    gain = 1
+    for centre, bandwidth in formants:
+        gain = gain * centre ** 2 / np.sqrt((centre ** 2 - frequency ** 2) ** 2 + (bandwidth * frequency) ** 2)
+    return gain
+
+
+def meow(seconds=0.7, pitch=1.0, seed=0):
+    """Mi-a-oo: the buzz of the vocal folds under an arching pitch, through a mouth that opens from "ee" to "ah"
+    and rounds to "oo". A smaller cat has a higher voice and a shorter throat."""
     t = times(seconds)
-    arch = curve(t, {0: 500, 0.1: 600, 0.25: 760, 0.42: 790, 0.62: 720, 0.82: 590, 1: 450}) * pitch
-    opening = curve(t, {0: 0.08, 0.07: 0.12, 0.16: 1, 0.6: 1, 0.85: 0.5, 1: 0.25})
-    formants = [
-        (curve(t, {0: 500, 0.1: 650, 0.25: 1150, 0.45: 1550, 0.62: 1350, 0.82: 850, 1: 550}), 260, 1),
-        (curve(t, {0: 2900, 0.18: 3200, 0.45: 2450, 0.65: 1950, 0.85: 1350, 1: 1050}), 320, opening),
-        (curve(t, {0: 4400, 0.4: 4100, 1: 3400}), 420, 0.4 * opening ** 3),
-    ]
-    envelope = curve(t, {0: 0.25, 0.08: 0.4, 0.22: 0.9, 0.45: 1, 0.7: 0.75, 0.88: 0.35, 0.97: 0, 1: 0})
-    return voice(t, arch, formants, envelope * np.minimum(t / 0.008, 1), seed)
+    glide = curve(t, {0: 520, 0.15: 640, 0.35: 780, 0.55: 760, 0.8: 600, 1: 470}) * pitch
+    glide = glide * (1 + 0.005 * noise(t, 4, 30, seed))
+    angle = phase(glide)
+    size = np.sqrt(pitch)
+    formants = [(curve(t, {0: 400, 0.2: 430, 0.42: 1100, 0.6: 1050, 0.82: 500, 1: 450}) * size, 100),
+                (curve(t, {0: 2900, 0.2: 2800, 0.42: 1750, 0.6: 1650, 0.82: 1000, 1: 900}) * size, 130),
+                (curve(t, {0: 3600, 0.42: 3300, 1: 2900}) * size, 220)]
+    # The folds' pulses are even up to the second harmonic and fall by 12 dB an octave above it; the lips lift
+    # every octave by 6 dB.
+    sound = sum(np.sin(n * angle) * n / (1 + (n / 2) ** 2) * throat(n * glide, formants)
+                for n in range(1, int(9000 / glide.max())))
+    breath = 0.01 * noise(t, 1500, 5000, seed + 1) * (1 + np.sin(angle))
+    envelope = curve(t, {0: 0, 0.05: 0.8, 0.15: 1, 0.55: 1, 0.8: 0.6, 0.94: 0.1, 1: 0})
+    return (sound / np.abs(sound).max() + breath) * envelope * np.minimum(t / 0.01, 1)
 
 
 def squeak(pitch, seconds=0.09):
