@@ -9,6 +9,8 @@ inline constexpr Text4 ClearBonus = {"クリア ボーナス", "Clear bonus!", "
 inline constexpr Text4 ComboBonus = {"コンボ ボーナス", "Combo bonus!", "Phần thưởng kết hợp!", "Combo奖金！"};
 inline constexpr Text4 ScoreBonus = {"スコア ボーナス", "Score bonus!", "Điểm thưởng!", "得分奖励！"};
 inline constexpr Text4 RatsBonus = {"ネズミ ボーナス", "Rats bonus!", "Tiền thưởng chuột!", "鼠奖金！"};
+/// On the banner of each pass after the first, when the rats come faster.
+inline constexpr Text4 SpeedUp = {"スピード アップ！！", "Speed Up!!", "Tăng tốc!!", "加速啦！！"};
 
 // clang-format off
 inline constexpr Text4 MinutesPassed = {

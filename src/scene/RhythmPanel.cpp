@@ -1,7 +1,9 @@
+#include "core/Gfun.h"
 #include "core/Gobj.h"
 #include "engine/Slider.h"
 #include "home/LocalizeController.h"
 #include "minigame/NormalNezumi_Animator.h"
+#include "minigame/RhythmLines.h"
 #include "minigame/TapInput.h"
 #include "minigame/TonutoBoukenController.h"
 #include "minigame/TonutoGame_enemyController.h"
@@ -86,15 +88,18 @@ void BuildGrandpa(Node& field)
     }
 }
 
-// The ground stays out of what a miss shakes, so that no gap opens at the screen's edge.
+// What a miss shakes. The ground stays out of it, so that no gap opens at the screen's edge.
 void BuildField(Node& panel)
 {
     Rhythm& game = Rhythm::Ins();
-    ui::Picture(panel, "Ground", engine::Canvas, "minigame/field");
     Node& field = Layer(panel, "GameField");
     game.rtGameField = &field;
     BuildTargetLine(field);
     BuildGrandpa(field);
+
+    // The points of a strike show behind the rats, which stay in plain sight over them.
+    game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 720, 700, 240}, CenterText, engine::White);
+    game.goShowComboPoint = &game.textShowComboPoint->Owner();
 
     // The rats come out from under the score card and keep out of the banner's strip.
     constexpr float RatsTop = 260;
@@ -102,9 +107,6 @@ void BuildField(Node& panel)
     view.clipsChildren = true;
     game.gamePanel = &Layer(view, "GamePanel", -RatsTop);
     game.nezumiTemplate = MakeRat;
-
-    game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 720, 700, 240}, CenterText, engine::White);
-    game.goShowComboPoint = &game.textShowComboPoint->Owner();
 
     // The words rise just below the line, where they hide no rat that is still to be struck.
     Node& words = Layer(field, "LaneWords", 750);
@@ -177,17 +179,21 @@ engine::Text* AddBanner(Node& layer, const std::string& kind, Node*& banner)
     return &ui::Label(*banner, "Text", {160, 34, 488, 72}, BannerText);
 }
 
+// The banners cross the lanes behind the rats, so that a rat still to be struck is never hidden, and they leave the
+// end of play to its caption.
 void BuildBanners(Node& panel)
 {
     Rhythm& game = Rhythm::Ins();
     LocalizeController& labels = LocalizeController::Ins();
     Node& view = Layer(panel, "BannerView", theme::BelowBanner.y);
     view.clipsChildren = true;
+    ui::ShowWhile(view, [&game] { return !game.isGameOver; });
     Node& layer = Layer(view, "Banners", -72); // the highest banner rests just under the score card
     labels.TonutoPanel_KitakuMessage = AddBanner(layer, "back", game.rtKelpoLeaveDisp);
     labels.TonutoPanel_BonusTakara = game.textTakaraGetDisp = AddBanner(layer, "treasure", game.rtTakaraGetDisp);
     labels.TonutoPanel_BonusHeart = game.textLifeUpDisp = AddBanner(layer, "life", game.rtLeftUpDisp);
-    AddBanner(layer, "speed", game.rtSpeedUpDisp)->SetText("Speed Up!!");
+    engine::Text* speedUp = AddBanner(layer, "speed", game.rtSpeedUpDisp);
+    ui::Follow(*game.rtSpeedUpDisp, [speedUp] { speedUp->SetText(Gfun::Ins().localizeString(rhythm::SpeedUp)); });
 }
 
 void BuildEnd(Node& panel)
@@ -238,11 +244,12 @@ void BuildRhythmPanel(Node& parent)
     surface.Widget().onPointerDown = [] { TapInput::Ins().OnPointerDown(); };
     Gobj::Ins().panelTonutoPhase = &panel;
 
+    ui::Picture(panel, "Ground", engine::Canvas, "minigame/field");
+    BuildBanners(panel);
     BuildField(panel);
     for (int lane = 1; lane <= LaneCount; ++lane)
         BuildLaneButton(panel, lane);
     BuildQuestBar(panel);
-    BuildBanners(panel);
     BuildScoreCard(panel);
     BuildEnd(panel);
     BuildResult(panel);
