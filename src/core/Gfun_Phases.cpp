@@ -105,6 +105,9 @@ void Gfun::OpenPhase(std::string_view phase)
         engine::Node* panel;
         void (Gfun::*enter)();
     };
+    // Whatever leaves the rhythm game ends it, a replay of the debug panel too.
+    if (phase != TonutoPhase)
+        TonutoBoukenController::Ins().LeaveGame();
     const Gobj& scene = Gobj::Ins();
     const std::array<Phase, 5> phases = {{
         {StartPhase, scene.panelStartPhase, &Gfun::InitialStartPhase},

@@ -105,6 +105,8 @@ public:
     void Disp_GameClear();
     void OnClick_ToumeiPanel();
     void OnClick_ResultEndButton();
+    /// Ends the game when its phase is left, whichever way, as the result's button does, and takes the rats away.
+    void LeaveGame();
     /// Turns the game's treasures into items of the cat's dungeon, and lists those that were stored.
     std::string Get_DanjonItem();
 

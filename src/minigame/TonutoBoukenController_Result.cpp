@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 #include "minigame/RhythmLines.h"
 #include "minigame/TonutoBoukenController.h"
+#include "minigame/TonutoGame_enemyController.h"
 #include "minigame/Tween.h"
 #include "quest/DanjonEventController.h"
 
@@ -157,4 +158,18 @@ void TonutoBoukenController::OnClick_ResultEndButton()
     isGameEnd = true;
     rtGameField->position = defaultGameFieldPosition;
     Gfun::Ins().GotoMainPhase();
+}
+
+// The rats remove themselves when the game ends, but not while their panel is hidden.
+void TonutoBoukenController::LeaveGame()
+{
+    if (isGaming) {
+        // The effects of play would go on moving what is hidden.
+        StopAllRoutines();
+        isGaming = false;
+        rtGameField->position = defaultGameFieldPosition;
+    }
+    isGameEnd = true;
+    for (engine::Node* rat : gamePanel->FindWithTag(TonutoGame_enemyController::Tag))
+        rat->Destroy();
 }

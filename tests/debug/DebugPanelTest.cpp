@@ -1,6 +1,8 @@
 #include "BuildSettings.h"
 #include "core/Gfun.h"
 #include "debug/DebugController.h"
+#include "minigame/RhythmFixture.h"
+#include "minigame/TonutoGame_enemyController.h"
 #include "support/Actions.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +70,28 @@ TEST_F(DebugPanel, ChangesStayWithinBoundsAndShowOnTheQuestTab)
     DebugController::Ins().targetItemId = ItemTableSize - 1;
     Press({"Level +", "Item +", "Give item"});
     EXPECT_TRUE(game.Shows("Lv  : 99"));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST_F(DebugPanel, AReplayEndsTheRhythmGameAndTakesItsRatsAway)
+{
+    for (const char* replay : {"First scenes", "Normal ending"}) {
+        SCOPED_TRACE(replay);
+        BeginRhythmGame(game, std::chrono::minutes(30));
+        const TonutoBoukenController& rhythm = TonutoBoukenController::Ins();
+        game.Step(150);
+        ASSERT_FALSE(rhythm.gamePanel->FindWithTag(TonutoGame_enemyController::Tag).empty());
+        DebugController::Ins().ShowDebugPanel();
+        game.Step();
+        actions::ScrollAndTap(game, replay);
+        game.WaitForFade();
+        game.Step(150);
+        EXPECT_FALSE(rhythm.isGaming);
+        EXPECT_THAT(rhythm.gamePanel->FindWithTag(TonutoGame_enemyController::Tag), testing::IsEmpty());
+        game.Kill();
+        game.Start();
+        game.EnterHome();
+    }
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
