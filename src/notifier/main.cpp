@@ -35,12 +35,13 @@ gboolean OnConnection(int listener, GIOCondition, void* data)
     const int connection = accept(listener, nullptr, nullptr);
     ucred peer{};
     socklen_t size = sizeof peer;
-    // Any user can reach the socket's name; only our own may cancel.
-    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid != getuid()) {
-        close(connection);
+    // Only our own user may cancel, should another ever reach the socket.
+    if (connection < 0 || getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) {
+        if (connection >= 0)
+            close(connection);
         return G_SOURCE_CONTINUE;
     }
-    // The name is free by the time that the game sees the connection close.
+    // The game removes the socket's file and may already have put the next notifier's in its place.
     close(listener);
     close(connection);
     Wait& wait = *static_cast<Wait*>(data);

@@ -11,7 +11,7 @@ namespace platform {
 
 void InstallDesktop(engine::Node& layer, const Device& device)
 {
-    InstallDesktop(layer, device, layer.Add<DesktopNotifications>(device.dataDirectory), layer.Add<DesktopOutside>());
+    InstallDesktop(layer, device, layer.Add<DesktopNotifications>(device), layer.Add<DesktopOutside>());
 }
 
 void InstallDesktop(engine::Node& layer, const Device& device, Notifications& notifications, Outside& outside)

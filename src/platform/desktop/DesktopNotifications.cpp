@@ -6,38 +6,78 @@
 #include "platform/desktop/Environment.h"
 #include "platform/desktop/Process.h"
 
-#include <poll.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-constexpr int LongestCancelMilliseconds = 1000;
+namespace fs = std::filesystem;
 
-/// A socket with an abstract name, which leaves no file behind.
+constexpr mode_t OwnerOnly = 0700;
+
+std::string SocketFolder(const Device& device)
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && fs::path(runtime).is_absolute())
+        return fs::path(runtime) / "KelpoQuest";
+    return fs::path(device.cacheDirectory) / "notifier";
+}
+
+std::string Hexadecimal(size_t number)
+{
+    char digits[2 * sizeof number + 1];
+    std::snprintf(digits, sizeof digits, "%0*zx", static_cast<int>(2 * sizeof number), number);
+    return digits;
+}
+
+/// Makes the folder if need be, and throws unless it is this user's and closed to everyone else.
+void MakePrivateFolder(const fs::path& folder)
+{
+    fs::create_directories(folder.parent_path());
+    if (mkdir(folder.c_str(), OwnerOnly) != 0 && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), "cannot make " + folder.string());
+    struct stat status;
+    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid())
+        throw std::runtime_error(folder.string() + " is not a folder of this user's");
+    if ((status.st_mode & 0777) != OwnerOnly && chmod(folder.c_str(), OwnerOnly) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot close " + folder.string());
+}
+
+bool IsOfThisUser(int descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
+}
+
 class Socket
 {
 public:
-    explicit Socket(const std::string& name)
+    explicit Socket(const std::string& path)
     {
         address.sun_family = AF_UNIX;
-        name.copy(address.sun_path + 1, sizeof address.sun_path - 1);
+        if (path.size() >= sizeof address.sun_path)
+            throw std::runtime_error("the path of its socket is too long: " + path);
+        path.copy(address.sun_path, path.size());
     }
     Socket(const Socket&) = delete;
     ~Socket() { close(descriptor); }
 
+    /// Does not wait: a listener that does not take the connection at once is not answering.
     bool Connect() const { return connect(descriptor, Address(), sizeof address) == 0; }
     bool Listen() const
     {
         return bind(descriptor, Address(), sizeof address) == 0 && listen(descriptor, SOMAXCONN) == 0;
-    }
-
-    void WaitForHangUp() const
-    {
-        pollfd peer{descriptor, POLLIN, 0};
-        poll(&peer, 1, LongestCancelMilliseconds);
     }
 
     const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -50,24 +90,39 @@ private:
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(const std::string& dataDirectory)
-    : socketName("kelpo-quest-notifier-" + std::to_string(getuid()) + "-" +
-                 std::to_string(std::hash<std::string>()(dataDirectory)))
+DesktopNotifications::DesktopNotifications(const Device& device)
+    : socketPath(SocketFolder(device) + "/notifier-" + Hexadecimal(std::hash<std::string>()(device.dataDirectory)))
 {}
 
 void DesktopNotifications::CancelAll()
 {
-    if (const Socket socket(socketName); socket.Connect())
-        socket.WaitForHangUp();
+    try {
+        const Socket socket(socketPath);
+        // The connection alone withdraws the notification; the notifier ends by itself, and the notifier of another
+        // user, which could only be there if that user had been let into the folder, is told nothing.
+        if (socket.Connect() && !IsOfThisUser(socket.descriptor))
+            engine::Log::Info("A socket of another user's was in the place of the notifier's, and is removed.");
+    } catch (const std::exception&) {
+        return; // Send reports it
+    }
+    // What is left is stale, or a notifier that has just been told to end.
+    unlink(socketPath.c_str());
 }
 
 void DesktopNotifications::Send(const Notification& notification, const std::string&)
 {
     if (notification.fireTime <= engine::DateTime::Now())
         return;
-    const Socket socket(socketName);
-    if (!socket.Listen())
-        return ReportOnce("an earlier notifier does not answer");
+    std::optional<Socket> socket;
+    try {
+        MakePrivateFolder(fs::path(socketPath).parent_path());
+        socket.emplace(socketPath);
+    } catch (const std::exception& error) {
+        return ReportOnce(error.what());
+    }
+    unlink(socketPath.c_str());
+    if (!socket->Listen())
+        return ReportOnce("its socket cannot be made: " + std::string(std::strerror(errno)));
 
     const auto fireTime = std::chrono::ceil<std::chrono::seconds>(notification.fireTime.ToUnix());
     const std::string icon =
@@ -75,7 +130,7 @@ void DesktopNotifications::Send(const Notification& notification, const std::str
     const std::optional<pid_t> started =
         Spawn({ExecutableDirectory() + "/" + notifier::Program, std::to_string(fireTime.count()), channelName,
                notification.title, notification.text, icon},
-              socket.descriptor);
+              socket->descriptor);
     if (started)
         notifiers.push_back(*started);
     else

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "platform/Notifications.h"
+#include "platform/Platform.h"
 
 #include <sys/types.h>
 #include <vector>
@@ -10,24 +11,29 @@ namespace platform {
 
 /// Leaves the waiting to the notifier, a small program that outlives the game.
 ///
-/// The notifier is known by a socket, not by a process id: only one process can hold the socket's name, and connecting
-/// to it is what cancels the notification. So there is never a second one, and nobody else's process is ever signalled.
+/// The notifier is known by a socket, not by a process id: connecting to it is what cancels the notification, and
+/// nobody else's process is ever signalled. The socket lies in a folder that only this user can enter, and each side
+/// makes sure that the other is of this user.
 class DesktopNotifications : public engine::Component, public Notifications
 {
 public:
-    explicit DesktopNotifications(const std::string& dataDirectory);
+    /// In `$XDG_RUNTIME_DIR` if there is one, else in the cache directory; one socket for each data directory.
+    explicit DesktopNotifications(const Device& device);
 
     void RegisterChannel(const NotificationChannel& channel) override { channelName = channel.name; }
+    /// Never waits for the notifier: one that is slow to hang up has its notification withdrawn all the same.
     void CancelAll() override;
     /// A notification whose time has passed is dropped: the player has had it, or is looking at the game.
     void Send(const Notification& notification, const std::string& channelId) override;
 
     void Update() override;
 
+    const std::string& SocketPath() const { return socketPath; }
+
 private:
     void ReportOnce(const std::string& problem);
 
-    std::string socketName;
+    std::string socketPath;
     std::string channelName;
     std::vector<pid_t> notifiers; ///< Started in this run, and not yet seen to end.
     bool hasReported = false;
