@@ -1,4 +1,5 @@
 // The house tab: Grandpa's room, the menu beside him and the talk box below.
+#include "core/Gdb.h"
 #include "engine/VerticalLayout.h"
 #include "home/GouseiController.h"
 #include "home/LocalizeController.h"
@@ -38,7 +39,8 @@ void BuildMenu(Node& tab, House& house, LocalizeController& labels)
     Node& menu = tab.AddChild("TonutoMenu");
     menu.pivot = {0.5f, 1}; // it grows downwards with its buttons
     menu.Place(Menu).Add<engine::VerticalLayout>(MenuSpacing);
-    ui::Follow(tab, [&] { menu.SetActive(!house.isTalking); }); // a talk has the room to itself
+    // A talk has the room to itself, and a window or a message has nothing half hidden beside it.
+    ui::Follow(tab, [&] { menu.SetActive(!house.isTalking && !Gdb::Ins().isEventing); });
     house.panelTonutoMenu = &menu;
 
     const auto add = [&](const char* name, engine::Text*& label, const theme::ButtonStyle& style, auto handler) {
