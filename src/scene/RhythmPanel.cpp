@@ -97,9 +97,14 @@ void BuildField(Node& panel)
     BuildTargetLine(field);
     BuildGrandpa(field);
 
-    // The points of a strike show behind the rats, which stay in plain sight over them.
+    // The points and flashes of a strike show behind the rats, which stay in plain sight over them.
     game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 720, 700, 240}, CenterText, engine::White);
     game.goShowComboPoint = &game.textShowComboPoint->Owner();
+    for (int lane = 1; lane <= LaneCount; ++lane) {
+        game.imageHitEffect[lane] =
+            &ui::Picture(field, "HitFlash", InLane(lane, TargetLineY, 300, 300), "minigame/hit_flash");
+        game.rtHitEffect[lane] = &game.imageHitEffect[lane]->Owner();
+    }
 
     // The rats come out from under the score card and keep out of the banner's strip.
     constexpr float RatsTop = 260;
@@ -111,9 +116,6 @@ void BuildField(Node& panel)
     // The words rise just below the line, where they hide no rat that is still to be struck.
     Node& words = Layer(field, "LaneWords", 750);
     for (int lane = 1; lane <= LaneCount; ++lane) {
-        game.imageHitEffect[lane] =
-            &ui::Picture(field, "HitFlash", InLane(lane, TargetLineY, 300, 300), "minigame/hit_flash");
-        game.rtHitEffect[lane] = &game.imageHitEffect[lane]->Owner();
         game.textButton_State[lane] = &ui::Label(words, "Word", {0, 0, LaneWidth, 72}, WordText, theme::Treasure.face);
         FromMiddle(game.textButton_State[lane]->Owner(), laneX[lane]);
     }

@@ -35,11 +35,11 @@ bool CanStillBeStruck(const engine::Node& rat)
     return rat.Get<Rat>()->myState == Rat::Falling && (y >= Rat::targetPointPosY || Rat::Judge(y) != Rat::Falling);
 }
 
-TEST_F(Rhythm, NoBannerNorThePointsHideARatThatIsStillToBeStruck)
+TEST_F(Rhythm, NoBannerPointsOrFlashHideARatThatIsStillToBeStruck)
 {
-    const std::vector<const engine::Node*> covers = {rhythm.goShowComboPoint, rhythm.rtTakaraGetDisp,
-                                                     rhythm.rtLeftUpDisp, rhythm.rtKelpoLeaveDisp,
-                                                     rhythm.rtSpeedUpDisp};
+    std::vector<const engine::Node*> covers = {rhythm.goShowComboPoint, rhythm.rtTakaraGetDisp, rhythm.rtLeftUpDisp,
+                                               rhythm.rtKelpoLeaveDisp, rhythm.rtSpeedUpDisp};
+    covers.insert(covers.end(), rhythm.rtHitEffect.begin() + 1, rhythm.rtHitEffect.end());
     std::set<std::string> seenBehindARat;
     std::string firstHidden;
     // Everything is drawn in the order of the walk, so whatever comes later lies on top.
