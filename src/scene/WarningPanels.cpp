@@ -14,34 +14,41 @@ namespace {
 
 constexpr float CardWidth = 936;
 constexpr float Padding = 2 * theme::Margin;
-constexpr float AnswerWidth = (CardWidth - 2 * Padding - theme::Margin) / 2;
 
-constexpr float LeftAnswer = Padding;
-constexpr float OnlyAnswer = (CardWidth - AnswerWidth) / 2;
-constexpr float RightAnswer = CardWidth - Padding - AnswerWidth;
+enum class Place { Left, Only, Right };
 
-/// What the warnings and questions share: a picture at the top, a text under it, and answers along the bottom.
+/// What the warnings and questions share: a picture at the top, a text under it, and answers along the bottom. The
+/// card stands in the middle of `within`, a box of the canvas, which it dims whole.
 struct Warning
 {
-    Warning(engine::Node& parent, std::string name, float height, float pictureSize, const engine::TextStyle& style)
-        : dialog(ui::Dialog::Centered(parent, std::move(name), {CardWidth, height})),
-          answersTop(height - Padding - theme::ButtonHeight),
-          picture(ui::Picture(dialog.card, "Picture",
-                              {(CardWidth - pictureSize) / 2, Padding, pictureSize, pictureSize}, "ui/warning")),
+    Warning(engine::Node& parent, std::string name, engine::Vec2 size, float pictureSize,
+            const engine::TextStyle& style, const engine::Rect& within = engine::Canvas)
+        : dialog(ui::Dialog::Over(parent, std::move(name), parent.Area(), within, size)), width(size.x),
+          answersTop(size.y - Padding - theme::ButtonHeight),
+          picture(ui::Picture(dialog.card, "Picture", {(width - pictureSize) / 2, Padding, pictureSize, pictureSize},
+                              "ui/warning")),
           text(ui::Label(dialog.card, "Message", TextBox(Padding + pictureSize), style))
+    {}
+    Warning(engine::Node& parent, std::string name, float height, float pictureSize, const engine::TextStyle& style)
+        : Warning(parent, std::move(name), {CardWidth, height}, pictureSize, style)
     {}
 
     engine::Rect TextBox(float top) const
     {
-        return engine::Rect{0, top, CardWidth, answersTop - top}.Inset(Padding, theme::Margin);
+        return engine::Rect{0, top, width, answersTop - top}.Inset(Padding, theme::Margin);
     }
 
-    ui::Button Answer(std::string name, float left, const theme::ButtonStyle& style = theme::Plain) const
+    ui::Button Answer(std::string name, Place place, const theme::ButtonStyle& style = theme::Plain) const
     {
-        return {dialog.card, std::move(name), {left, answersTop, AnswerWidth, theme::ButtonHeight}, style};
+        const float answerWidth = (width - 2 * Padding - theme::Margin) / 2;
+        const float left = place == Place::Left   ? Padding
+                           : place == Place::Only ? (width - answerWidth) / 2
+                                                  : width - Padding - answerWidth;
+        return {dialog.card, std::move(name), {left, answersTop, answerWidth, theme::ButtonHeight}, style};
     }
 
     ui::Dialog dialog;
+    float width;
     float answersTop;
     engine::Image& picture;
     engine::Text& text;
@@ -52,7 +59,7 @@ void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& label
     const Warning panel(parent, "Warning", 720, 128, theme::Body);
     objects.panelWarning = &panel.dialog.root;
     objects.textWarning = labels.Warning_Normal = &panel.text;
-    panel.Answer("WarningOK", OnlyAnswer, theme::Primary).Label(labels.Warning_Normal_OK).OnClick(&Gfun::HideWarning);
+    panel.Answer("WarningOK", Place::Only, theme::Primary).Label(labels.Warning_Normal_OK).OnClick(&Gfun::HideWarning);
 }
 
 void BuildHardModeQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
@@ -60,25 +67,28 @@ void BuildHardModeQuestion(engine::Node& parent, Gobj& objects, LocalizeControll
     const Warning panel(parent, "WarningHardMode", 1080, 128, {.size = 40, .align = engine::Align::Left});
     objects.panelWarningHardMode = &panel.dialog.root;
     labels.Warning_HardMode = &panel.text;
-    panel.Answer("HardModeNo", LeftAnswer).Label(labels.Warning_HardMode_No).OnClick(&Gfun::HideHardModeWarning, true);
-    panel.Answer("HardModeYes", RightAnswer, theme::Danger)
+    panel.Answer("HardModeNo", Place::Left).Label(labels.Warning_HardMode_No).OnClick(&Gfun::HideHardModeWarning, true);
+    panel.Answer("HardModeYes", Place::Right, theme::Danger)
         .Label(labels.Warning_HardMode_Yes)
         .OnClick(&Panel04Controller::Go_GameLevel3);
 }
 
 void BuildDepartureQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
 {
-    const Warning panel(parent, "WarningBoukenStart", 840, 264, {.size = 48, .bold = true});
+    // It is asked from the quest tab, and covers the cat's card there whole, below its heading.
+    constexpr engine::Rect CatCard{theme::Margin, theme::TabArea.y + 96, theme::TabArea.width - 2 * theme::Margin, 864};
+    const Warning panel(parent, "WarningBoukenStart", {CatCard.width, 840}, 264, {.size = 48, .bold = true}, CatCard);
     objects.panelWarningBoukenStart = &panel.dialog.root;
     objects.imageWarningBoukenStart = &panel.picture;
     objects.textWarningBoukenStart = labels.Warning_BoukenStart = &panel.text;
-    ui::Picture(panel.dialog.card, "Kelpo", Standing({190, 312}, 288), "sprites/kelpo_stand");
-    Panel02Controller::Ins().imageChami =
-        &ui::Picture(panel.dialog.card, "Chami", Standing({746, 312}, 288), "sprites/chami_stand");
-    panel.Answer("BoukenStartNo", LeftAnswer)
+    constexpr float Beside = 278; // from the middle, on either side of the dungeon's picture
+    ui::Picture(panel.dialog.card, "Kelpo", Standing({CatCard.width / 2 - Beside, 312}, 288), "sprites/kelpo_stand");
+    Panel02Controller::Ins().imageChami = &ui::Picture(
+        panel.dialog.card, "Chami", Standing({CatCard.width / 2 + Beside, 312}, 288), "sprites/chami_stand");
+    panel.Answer("BoukenStartNo", Place::Left)
         .Label(labels.Warning_BoukenStart_No)
         .OnClick(&Panel02Controller::OnClickBoukenStartWarningNo);
-    panel.Answer("BoukenStartYes", RightAnswer, theme::Primary)
+    panel.Answer("BoukenStartYes", Place::Right, theme::Primary)
         .Label(labels.Warning_BoukenStart_Yes)
         .OnClick(&Panel02Controller::OnClickBoukenStartWarningYes);
 }
@@ -93,10 +103,10 @@ void BuildSynthesisQuestion(engine::Node& parent, GouseiController& gousei, Loca
     engine::Node& well = ui::Card(panel.dialog.card, "Items", {Padding, 336, CardWidth - 2 * Padding, 300}).Owner();
     gousei.textGouseiWarningItem = labels.Warning_Gousei_Item =
         &ui::Label(well, "Lines", well.Area().Inset(theme::Margin, 12), {.size = 40, .lineHeight = 1.6f, .bold = true});
-    panel.Answer("GouseiNo", LeftAnswer)
+    panel.Answer("GouseiNo", Place::Left)
         .Label(labels.Warning_Gousei_No)
         .OnClick(&GouseiController::OnClickGouseiWarningNo, true);
-    panel.Answer("GouseiYes", RightAnswer, theme::Primary)
+    panel.Answer("GouseiYes", Place::Right, theme::Primary)
         .Label(labels.Warning_Gousei_Yes)
         .OnClick(&GouseiController::OnClickGouseiWarningYes);
 }
@@ -106,10 +116,10 @@ void BuildTitleQuestion(engine::Node& parent, Gobj& objects, LocalizeController&
     const Warning panel(parent, "WarningGotoTitle", 600, 128, theme::Body);
     objects.panelWarningGotoTitle = &panel.dialog.root;
     labels.Warning_GotoTitle = &panel.text;
-    panel.Answer("GotoTitleNo", LeftAnswer)
+    panel.Answer("GotoTitleNo", Place::Left)
         .Label(labels.Warning_GotoTitle_No)
         .OnClick(&Panel01Controller::Warning_GotoTitle_No);
-    panel.Answer("GotoTitleYes", RightAnswer, theme::Primary)
+    panel.Answer("GotoTitleYes", Place::Right, theme::Primary)
         .Label(labels.Warning_GotoTitle_Yes)
         .OnClick(&Panel01Controller::Warning_GotoTitle_Yes);
 }
@@ -120,10 +130,10 @@ void BuildRewardQuestion(engine::Node& parent, Gobj& objects, LocalizeController
     objects.panelWarningShowReward = &panel.dialog.root;
     panel.picture.sprite = "sprites/kelpo_cheer";
     labels.Warning_Reward = &panel.text;
-    panel.Answer("RewardNo", LeftAnswer)
+    panel.Answer("RewardNo", Place::Left)
         .Label(labels.Warning_Reward_No)
         .OnClick(&Panel02Controller::OnClick_RewardWarningNo);
-    panel.Answer("RewardYes", RightAnswer, theme::Primary)
+    panel.Answer("RewardYes", Place::Right, theme::Primary)
         .Label(labels.Warning_Reward_Yes)
         .OnClick(&Panel02Controller::OnClick_RewardWarningYes);
 }
