@@ -15,6 +15,9 @@ namespace {
 constexpr float CardWidth = 936;
 constexpr float Padding = 2 * theme::Margin;
 
+/// Where the quest tab's card of the cat lies below its heading. The departure question covers it whole.
+constexpr engine::Rect CatCard{theme::Margin, theme::TabArea.y + 96, theme::TabArea.width - 2 * theme::Margin, 864};
+
 enum class Place { Left, Only, Right };
 
 /// What the warnings and questions share: a picture at the top, a text under it, and answers along the bottom. The
@@ -56,7 +59,8 @@ struct Warning
 
 void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& labels)
 {
-    const Warning panel(parent, "Warning", 720, 128, theme::Body);
+    // Most messages refuse a departure, so they stand where the question would.
+    const Warning panel(parent, "Warning", {CatCard.width, 840}, 160, theme::Body, CatCard);
     objects.panelWarning = &panel.dialog.root;
     objects.textWarning = labels.Warning_Normal = &panel.text;
     panel.Answer("WarningOK", Place::Only, theme::Primary).Label(labels.Warning_Normal_OK).OnClick(&Gfun::HideWarning);
@@ -75,8 +79,6 @@ void BuildHardModeQuestion(engine::Node& parent, Gobj& objects, LocalizeControll
 
 void BuildDepartureQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
 {
-    // It is asked from the quest tab, and covers the cat's card there whole, below its heading.
-    constexpr engine::Rect CatCard{theme::Margin, theme::TabArea.y + 96, theme::TabArea.width - 2 * theme::Margin, 864};
     const Warning panel(parent, "WarningBoukenStart", {CatCard.width, 840}, 264, {.size = 48, .bold = true}, CatCard);
     objects.panelWarningBoukenStart = &panel.dialog.root;
     objects.imageWarningBoukenStart = &panel.picture;

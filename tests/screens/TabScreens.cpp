@@ -48,6 +48,9 @@ TEST_P(Screens, NewGameTabs)
     Look("new_house");
     game.Tap("QuestTab");
     Look("new_quest");
+    game.Tap("Go");
+    Look("new_quest_refusal");
+    game.Tap("WarningOK");
     game.Tap("ChooseDestination");
     Look("new_destination");
     game.Tap("DestinationCancel");
