@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace engine {
 
 Node::Node(std::string name, Node* parent) : name(std::move(name)), parent(parent) {}
@@ -76,12 +78,16 @@ void Node::SetAsLastSibling()
 void Node::Destroy()
 {
     destroyed = true;
+    for (Node* above = parent; above && !above->holdsDestroyed; above = above->parent)
+        above->holdsDestroyed = true;
     for (const auto& child : children)
         child->Destroy();
 }
 
 void Node::RemoveDestroyed()
 {
+    if (!std::exchange(holdsDestroyed, false))
+        return;
     std::erase_if(children, [](const auto& child) { return child->destroyed; });
     for (const auto& child : children)
         child->RemoveDestroyed();

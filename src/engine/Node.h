@@ -102,6 +102,8 @@ private:
     Node* parent;
     bool active = true;
     bool destroyed = false;
+    /// Some object below this one is destroyed and not yet removed, so the removal looks only where it has to.
+    bool holdsDestroyed = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<Node>> children;
 };

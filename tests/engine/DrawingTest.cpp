@@ -65,6 +65,42 @@ TEST_F(Drawing, RepaintingOnlyTheChangesGivesTheSameFrame)
     }
 }
 
+// What an opaque box or picture covers is not painted again. Had a cover claimed a pixel that is not wholly opaque, a
+// fresh frame would show black through it and a repainted one the stale picture beneath, and the two would differ.
+TEST_F(Drawing, WhatOpaqueItemsCoverIsLeftAloneAndComesBackWhenUncovered)
+{
+    text.SetText("Kelpo Quest");
+    engine::Image& floor = ui::Picture(Root(), "Floor", {0, 600, 1080, 1320}, "home/landscape_sky");
+    engine::Image& paw = ui::Picture(Root(), "Paw", {20, 660, 200, 200}, "ui/paw");
+    ui::Picture(Root(), "Peak", {300, 940, 480, 480}, "ui/paw");
+    engine::Image& card = ui::Card(Root(), "Card", {60, 700, 700, 400});
+    engine::Image& land = ui::Picture(Root(), "Land", {0, 1000, 1080, 900}, "home/landscape_far");
+    engine::Image& lid = ui::Box(Root(), "Lid", {500, 1200, 400, 300}, theme::Wood, 30);
+    for (engine::Image* cover : {&card, &land, &lid})
+        cover->Owner().SetActive(false);
+
+    const std::function<void()> changes[] = {
+        [&] { card.Owner().SetActive(true); },
+        [&] { land.Owner().SetActive(true); },
+        [&] { lid.Owner().SetActive(true); },
+        [&] { land.Owner().position.x += 13.7f; },
+        [&] { floor.SetColor(theme::Brick); },
+        [&] { floor.Owner().position.y -= 20.4f; },
+        [&] { paw.Owner().position.x += 31.3f; },
+        [&] { card.SetAlpha(0.5f); },
+        [&] { lid.Owner().rotation = 10; },
+        [&] { land.Owner().SetActive(false); },
+    };
+    engine::Renderer renderer(Engine().GetHost().assetDirectory);
+    renderer.Resize(Width);
+    renderer.Draw(Root());
+    for (const auto& change : changes) {
+        change();
+        renderer.Draw(Root());
+        EXPECT_TRUE(PixelsOf(renderer) == Render()) << &change - changes;
+    }
+}
+
 TEST_F(Drawing, ATransparentRunKeepsItsPlaceAndIsNotSeen)
 {
     text.SetText("Kelpo is back from his quest");

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <filesystem>
+#include <vector>
 #include <librsvg/rsvg.h>
 
 namespace engine {
@@ -72,6 +73,42 @@ void Multiply(cairo_surface_t* surface, Color tint)
     cairo_surface_mark_dirty(surface);
 }
 
+/// Rows are taken together in bands of this height, each with the longest run of columns that is opaque in all of them.
+constexpr int BandHeight = 16;
+
+std::vector<Rect> OpaqueBands(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<Rect> bands;
+    std::vector<bool> opaque(width);
+    for (int top = 0; top < height; top += BandHeight) {
+        const int bottom = std::min(top + BandHeight, height);
+        opaque.assign(width, true);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x)
+                opaque[x] = opaque[x] && row[x] >> 24 == 255;
+        }
+        int bestLeft = 0;
+        int bestLength = 0;
+        for (int x = 0, length = 0; x < width; ++x) {
+            length = opaque[x] ? length + 1 : 0;
+            if (length > bestLength) {
+                bestLength = length;
+                bestLeft = x + 1 - length;
+            }
+        }
+        if (bestLength > 0)
+            bands.push_back({static_cast<float>(bestLeft), static_cast<float>(top), static_cast<float>(bestLength),
+                             static_cast<float>(bottom - top)});
+    }
+    return bands;
+}
+
 } // namespace
 
 Surface RenderPicture(const std::string& assetDirectory, const Sprite& sprite, int width, int height)
@@ -85,12 +122,28 @@ Surface RenderPicture(const std::string& assetDirectory, const Sprite& sprite, i
     return surface;
 }
 
+std::list<PictureCache::Entry>::iterator PictureCache::Lookup(const std::string& key, int width, int height, Color tint)
+{
+    return std::ranges::find_if(entries, [&](const Entry& entry) {
+        return entry.width == width && entry.height == height && entry.tint == tint && entry.key == key;
+    });
+}
+
+const std::vector<Rect>& PictureCache::OpaqueArea(const Sprite& sprite, int width, int height, Color tint)
+{
+    static const std::vector<Rect> none;
+    const auto found = Lookup(KeyOf(sprite), width, height, tint);
+    if (found == entries.end())
+        return none;
+    if (!found->opaque)
+        found->opaque = OpaqueBands(found->surface.get());
+    return *found->opaque;
+}
+
 cairo_surface_t* PictureCache::Get(const Sprite& sprite, int width, int height, Color tint)
 {
     const std::string key = KeyOf(sprite);
-    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
-        return entry.width == width && entry.height == height && entry.tint == tint && entry.key == key;
-    });
+    const auto found = Lookup(key, width, height, tint);
     if (found != entries.end()) {
         entries.splice(entries.begin(), entries, found);
         return found->surface.get();
@@ -99,7 +152,7 @@ cairo_surface_t* PictureCache::Get(const Sprite& sprite, int width, int height, 
         return nullptr;
 
     try {
-        entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height)});
+        entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height), {}});
     } catch (const std::runtime_error& failure) {
         unreadable.insert(key);
         Log::Error(failure.what());

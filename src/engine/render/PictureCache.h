@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Image.h"
 #include "engine/render/Handles.h"
 
 #include <list>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +19,9 @@ public:
 
     /// Valid until the next call. A picture that cannot be read is logged once and gives null.
     cairo_surface_t* Get(const Sprite& sprite, int width, int height, Color tint);
+    /// Boxes of the picture's pixels that are all wholly opaque, most of them in a few boxes; none while the picture is
+    /// not rendered at that size. Valid until the next call.
+    const std::vector<Rect>& OpaqueArea(const Sprite& sprite, int width, int height, Color tint);
     /// Forgets everything, and from now on keeps up to so many pixels.
     void Reset(std::size_t pixelBudget);
 
@@ -27,8 +33,10 @@ private:
         int height;
         Color tint;
         Surface surface;
+        std::optional<std::vector<Rect>> opaque; ///< Found when first asked for.
     };
 
+    std::list<Entry>::iterator Lookup(const std::string& key, int width, int height, Color tint);
     void Trim();
 
     std::string assetDirectory;

@@ -69,6 +69,25 @@ void ClipTo(cairo_t* painter, const Rect& box)
     cairo_clip(painter);
 }
 
+using Region = Owned<cairo_region_t, cairo_region_destroy>;
+
+/// The box is on whole pixels.
+cairo_rectangle_int_t ToPixels(const Rect& box)
+{
+    return {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+            static_cast<int>(box.height)};
+}
+
+void ClipTo(cairo_t* painter, const cairo_region_t* region)
+{
+    for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+        cairo_rectangle_int_t box;
+        cairo_region_get_rectangle(region, i, &box);
+        cairo_rectangle(painter, box.x, box.y, box.width, box.height);
+    }
+    cairo_clip(painter);
+}
+
 void Apply(cairo_t* painter, const Transform& map)
 {
     const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.x0, map.y0};
@@ -132,13 +151,41 @@ Rect Renderer::Draw(const Node& root)
     if (changed.IsEmpty())
         return {};
 
-    const Painter painter(cairo_create(frame.get()));
-    ClipTo(painter.get(), changed);
-    cairo_paint(painter.get());
-    for (const DrawItem& item : drawn) {
-        if (PixelBounds(item).Intersection(changed).IsEmpty())
+    // From the top down: where each item can still be seen, once what opaque items over it cover is taken away. An
+    // item that nothing of the change shows is not painted at all. Pictures are then copied box by box, and other
+    // items, whose paths are laid down faster at once, over all that is still uncovered.
+    const cairo_rectangle_int_t whole = ToPixels(changed);
+    const Region uncovered(cairo_region_create_rectangle(&whole));
+    std::vector<Region> shown(drawn.size());
+    for (std::size_t i = drawn.size(); i-- > 0;) {
+        const cairo_rectangle_int_t bounds = ToPixels(PixelBounds(drawn[i]).Intersection(changed));
+        if (bounds.width <= 0 || bounds.height <= 0 ||
+            cairo_region_contains_rectangle(uncovered.get(), &bounds) == CAIRO_REGION_OVERLAP_OUT)
             continue;
+        if (std::holds_alternative<Sprite>(drawn[i].content)) {
+            shown[i].reset(cairo_region_copy(uncovered.get()));
+            cairo_region_intersect_rectangle(shown[i].get(), &bounds);
+        } else {
+            cairo_rectangle_int_t extents;
+            cairo_region_get_extents(uncovered.get(), &extents);
+            shown[i].reset(cairo_region_create_rectangle(&extents));
+        }
+        Cover(uncovered.get(), drawn[i]);
+    }
+
+    const Painter painter(cairo_create(frame.get()));
+    if (!cairo_region_is_empty(uncovered.get())) {
         cairo_save(painter.get());
+        ClipTo(painter.get(), uncovered.get());
+        cairo_paint(painter.get());
+        cairo_restore(painter.get());
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!shown[i])
+            continue;
+        const DrawItem& item = drawn[i];
+        cairo_save(painter.get());
+        ClipTo(painter.get(), shown[i].get());
         ClipTo(painter.get(), Snapped(canvasToFrame.Bounds(item.clip)));
         std::visit([&](const auto& content) { Paint(painter.get(), item, content); }, item.content);
         cairo_restore(painter.get());
@@ -155,6 +202,39 @@ Rect Renderer::PixelBounds(const DrawItem& item) const
     const Rect visible = item.toCanvas.Bounds(box).Intersection(item.clip);
     // Snapping and smoothing reach a little past the exact edge.
     return visible.IsEmpty() ? Rect{} : Snapped(canvasToFrame.Bounds(visible)).Inset(-2, -2);
+}
+
+// Only what is certain: an upright shape inside its rounded corners and border, or the opaque parts of a picture that
+// is copied pixel for pixel.
+void Renderer::Cover(cairo_region_t* uncovered, const DrawItem& item)
+{
+    if (item.color.a < 1 || !OnlyMoves(item.toCanvas))
+        return;
+    const Transform toFrame = canvasToFrame * item.toCanvas;
+    const Rect clip = Snapped(canvasToFrame.Bounds(item.clip));
+    const auto cover = [&](const Rect& box) {
+        if (const Rect covered = box.Intersection(clip); !covered.IsEmpty()) {
+            const cairo_rectangle_int_t pixels = ToPixels(covered);
+            cairo_region_subtract_rectangle(uncovered, &pixels);
+        }
+    };
+    if (const auto* shape = std::get_if<Shape>(&item.content)) {
+        const Rect box = Snapped(toFrame.Bounds({0, 0, item.size.x, item.size.y}));
+        // The box lies on whole pixels, so its straight edges cover theirs wholly.
+        const float border = shape->borderWidth > 0 ? WholePixels(shape->borderWidth * toFrame.xx) : 0;
+        const float corner = std::ceil(std::max(shape->cornerRadius, 0.0f) * toFrame.xx);
+        cover(box.Inset(border + corner, border));
+        cover(box.Inset(border, border + corner));
+    } else if (const auto* sprite = std::get_if<Sprite>(&item.content)) {
+        const Vec2 pixels = item.size * canvasToFrame.xx;
+        const Vec2 corner{std::floor(toFrame.x0 + 0.5f), std::floor(toFrame.y0 + 0.5f)};
+        for (Rect band :
+             pictures.OpaqueArea(*sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1))) {
+            band.x += corner.x;
+            band.y += corner.y;
+            cover(band);
+        }
+    }
 }
 
 // Items are paired from both ends, so that one which comes or goes leaves those after it unchanged.

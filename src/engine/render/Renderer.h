@@ -34,6 +34,8 @@ private:
     };
 
     Rect PixelBounds(const DrawItem& item) const;
+    /// Takes from `uncovered` what the item paints wholly opaque, whatever lies beneath.
+    void Cover(cairo_region_t* uncovered, const DrawItem& item);
     Rect Changes(const std::vector<DrawItem>& items) const;
     void Paint(cairo_t* painter, const DrawItem& item, const Shape& shape);
     void Paint(cairo_t* painter, const DrawItem& item, const Sprite& sprite);
