@@ -202,6 +202,31 @@ double PlayTheThirdChart()
     return bench::Percentile(windowed.TimeFrames(250 * 30, [&](int) { player.PressDueLanes(); }), 0.99);
 }
 
+/// The longest frame from a press on the share button until the share sheet is on the screen.
+double ShareTheScreen()
+{
+    WindowedGame windowed;
+    Game& game = windowed.game;
+    windowed.TimeFrames(30, [](int) {});
+    engine::Input& input = game.Engine().GetInput();
+    const engine::Vec2 button = CenterOf(game.Find("Share"));
+    std::vector<double> times = windowed.TimeFrames(2, [&](int frame) {
+        if (frame == 0)
+            input.PointerDown(0, button);
+        else
+            input.PointerUp(0, button);
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!game.IsShown("SheetPicture")) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw std::runtime_error("the share sheet did not open");
+        times.push_back(windowed.TimeFrames(1, [](int) {}).front());
+    }
+    // The frame that puts the sheet on the screen.
+    times.push_back(windowed.TimeFrames(1, [](int) {}).front());
+    return std::ranges::max(times);
+}
+
 /// The peak so far, and what a hundred quests add once earlier ones have replaced every log.
 std::pair<double, double> MemoryOverQuests()
 {
@@ -259,5 +284,6 @@ void MeasureFrames()
 // The groups run in the order of their names, and the first sees a process whose memory nothing else has used.
 const bench::Measurement desktop("desktop", MeasureDesktop);
 const bench::Measurement frames("frames", MeasureFrames);
+const bench::Measurement share("share", [] { bench::Report("share_frame_ms", ShareTheScreen()); });
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "engine/Scheduler.h"
 #include "engine/render/Renderer.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
 
 namespace engine {
 namespace {
@@ -33,6 +35,15 @@ void ListAllComponents(const Node& node, std::vector<Component*>& found)
     for (const auto& child : node.Children())
         if (!child->IsDestroyed())
             ListAllComponents(*child, found);
+}
+
+/// Runs `work` on a thread of its own, and ends when it has, with what it threw.
+Routine RunAside(std::function<void()> work)
+{
+    std::future<void> done = std::async(std::launch::async, std::move(work));
+    while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await NextFrame();
+    done.get();
 }
 
 } // namespace
@@ -141,6 +152,34 @@ void Engine::CapturePng(const std::string& path, float scale)
     renderer.Resize(static_cast<int>(std::lround(Canvas.width * scale)));
     renderer.Draw(*root);
     renderer.WritePng(path);
+}
+
+Routine Engine::CapturePngAside(std::string path)
+{
+    // The scene is taken as it stands; the pictures and the file, which take long, are made beside the frames.
+    auto renderer = std::make_shared<Renderer>(host.assetDirectory);
+    renderer->Resize(static_cast<int>(Canvas.width));
+    auto items = std::make_shared<std::vector<DrawItem>>(Renderer::Collect(*root));
+    while (isWritingPng)
+        co_await NextFrame();
+
+    // Should the routine be dropped meanwhile, the work in hand is still finished before the next file is begun.
+    struct Writing
+    {
+        bool& flag;
+        explicit Writing(bool& flag) : flag(flag) { flag = true; }
+        ~Writing() { flag = false; }
+    } writing(isWritingPng);
+    // No temporary may live through a wait, so the routines are named.
+    Routine preparing = RunAside([=] { renderer->PreparePictures(*items); });
+    co_await std::move(preparing);
+    renderer->Draw(std::move(*items));
+    auto picture = std::make_shared<Surface>(renderer->TakeFrame());
+    renderer.reset();
+    Routine writingFile = RunAside([=] { WritePng(picture->get(), path); });
+    co_await std::move(writingFile);
+    // The sheet that shows the picture next need not read it back.
+    OfferPicture(path, std::move(*picture));
 }
 
 } // namespace engine

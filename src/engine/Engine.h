@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/Routine.h"
 #include "engine/Text.h"
 
 #include <functional>
@@ -63,6 +64,9 @@ public:
 
     /// Writes the scene as it stands to a PNG without alpha, `scale` pixels to a canvas unit. Throws when it cannot.
     void CapturePng(const std::string& path, float scale = 1);
+    /// As `CapturePng` at one pixel to a unit, but only the picture is taken at once, and the file is written beside
+    /// the frames that follow, one such file at a time. Ends once the file is there, and throws when it cannot be.
+    Routine CapturePngAside(std::string path);
 
     int targetFrameRate = 30;
     Font defaultFont = Font::Japanese;
@@ -79,6 +83,7 @@ private:
     float deltaTime = 0;
     bool hasFocus = false;
     bool isPaused = false;
+    bool isWritingPng = false;
     std::optional<int> exitCode;
 };
 

@@ -27,7 +27,7 @@ engine::Routine NativeShareController::TakeScreenshotAndShare()
     const platform::Platform& platform = platform::Platform::Ins();
     std::filesystem::create_directories(platform.device.cacheDirectory);
     const std::string file = platform.device.cacheDirectory + "/shared img.png";
-    engine::Engine::Current().CapturePng(file);
+    co_await engine::Engine::Current().CapturePngAside(file);
     platform.sharing->Share(
         {file, "Subject goes here", Gfun::Ins().localizeString(Hashtag), settings::ShareUrl, LogResult});
 }

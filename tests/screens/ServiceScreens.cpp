@@ -9,6 +9,7 @@ TEST_P(Screens, Services)
         Look(banner);
     }
     game.Tap("Share");
+    game.AwaitAside([&] { return game.IsShown("SystemSheet"); });
     Look("share");
     game.services.canOpen = false;
     game.Tap("SheetAction1");

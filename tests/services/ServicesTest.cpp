@@ -119,6 +119,7 @@ TEST_F(Services, SharingCapturesTheWholeCanvasAndLogsWhatCameOfIt)
     game.Engine().CapturePng(expected);
     const auto share = [&](const char* action) {
         game.Tap("Share");
+        game.AwaitAside([&] { return game.IsShown("SystemSheet"); });
         game.Tap(action);
         game.Step();
         return game.log.lines.back();
@@ -147,7 +148,7 @@ TEST_F(Services, TheReviewOffersItsPageOrSaysThatThereIsNone)
     const auto review = [&](const char* page) {
         platform::Platform::Ins().review = &game.Root().Add<platform::DesktopReview>(game.services, page);
         game.Tap("Review");
-        game.RunUntil([&] { return game.IsShown("SystemSheet"); });
+        game.AwaitAside([&] { return game.IsShown("SystemSheet"); });
         const std::string message = game.TextOf("SheetMessage");
         game.Tap("SheetAction1");
         game.Step();

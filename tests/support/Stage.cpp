@@ -4,7 +4,9 @@
 #include "engine/ScrollView.h"
 #include "platform/desktop/Environment.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -63,6 +65,17 @@ void Stage::RunUntil(const std::function<bool()>& isDone, float mostSeconds)
     for (int frames = 0; !isDone(); ++frames) {
         if (frames * FrameSeconds > mostSeconds)
             throw std::runtime_error("waited in vain; the screen shows:\n" + TextOf("Root"));
+        Step();
+    }
+}
+
+void Stage::AwaitAside(const std::function<bool()>& isDone)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!isDone()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw std::runtime_error("waited in vain; the screen shows:\n" + TextOf("Root"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Step();
     }
 }

@@ -30,6 +30,8 @@ public:
     void Step(int frames = 1);
     void Run(float seconds);
     void RunUntil(const std::function<bool()>& isDone, float mostSeconds = 30);
+    /// As `RunUntil`, for work that goes on beside the frames: real time passes between them too.
+    void AwaitAside(const std::function<bool()>& isDone);
 
     bool IsShown(std::string_view name) { return TryFind(name) != nullptr; }
     engine::Node* TryFind(std::string_view name);

@@ -3,8 +3,8 @@
 #include "engine/Log.h"
 
 #include <filesystem>
-#include <vector>
 #include <librsvg/rsvg.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,9 +23,24 @@ std::string KeyOf(const Sprite& sprite)
     return sprite + std::to_string(std::filesystem::last_write_time(sprite, ignored).time_since_epoch().count());
 }
 
+struct OfferedPicture
+{
+    std::string key;
+    Surface pixels;
+};
+
+OfferedPicture& Offered()
+{
+    static OfferedPicture offered;
+    return offered;
+}
+
 void PaintPng(cairo_t* painter, const std::string& path, int width, int height)
 {
-    const Surface png(cairo_image_surface_create_from_png(path.c_str()));
+    OfferedPicture& offered = Offered();
+    const Surface png(offered.pixels && offered.key == KeyOf(path)
+                          ? std::exchange(offered, {}).pixels
+                          : Surface(cairo_image_surface_create_from_png(path.c_str())));
     if (const cairo_status_t status = cairo_surface_status(png.get()))
         throw std::runtime_error("Cannot read the picture " + path + ": " + cairo_status_to_string(status));
     cairo_scale(painter, static_cast<double>(width) / cairo_image_surface_get_width(png.get()),
@@ -111,6 +126,11 @@ std::vector<Rect> OpaqueBands(cairo_surface_t* surface)
 
 } // namespace
 
+void OfferPicture(const std::string& path, Surface pixels)
+{
+    Offered() = {KeyOf(path), std::move(pixels)};
+}
+
 Surface RenderPicture(const std::string& assetDirectory, const Sprite& sprite, int width, int height)
 {
     Surface surface = MakeSurface(width, height);
@@ -140,6 +160,19 @@ const std::vector<Rect>& PictureCache::OpaqueArea(const Sprite& sprite, int widt
     return *found->opaque;
 }
 
+void PictureCache::Prepare(const Sprite& sprite, int width, int height, Color tint)
+{
+    // A PNG may be one just written, whose pixels wait for the thread that draws the frames.
+    if (IsPng(sprite))
+        return;
+    const std::string key = KeyOf(sprite);
+    if (Lookup(key, width, height, tint) == entries.end() && !unreadable.contains(key))
+        try {
+            Render(key, sprite, width, height, tint);
+        } catch (const std::runtime_error&) {
+        }
+}
+
 cairo_surface_t* PictureCache::Get(const Sprite& sprite, int width, int height, Color tint)
 {
     const std::string key = KeyOf(sprite);
@@ -150,14 +183,18 @@ cairo_surface_t* PictureCache::Get(const Sprite& sprite, int width, int height, 
     }
     if (unreadable.contains(key))
         return nullptr;
-
     try {
-        entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height), {}});
+        return Render(key, sprite, width, height, tint);
     } catch (const std::runtime_error& failure) {
         unreadable.insert(key);
         Log::Error(failure.what());
         return nullptr;
     }
+}
+
+cairo_surface_t* PictureCache::Render(const std::string& key, const Sprite& sprite, int width, int height, Color tint)
+{
+    entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height), {}});
     if (tint != White)
         Multiply(entries.front().surface.get(), tint);
     Trim();

@@ -19,6 +19,9 @@ public:
 
     /// Valid until the next call. A picture that cannot be read is logged once and gives null.
     cairo_surface_t* Get(const Sprite& sprite, int width, int height, Color tint);
+    /// Renders a picture that `Get` will soon be asked for, and says nothing of one that cannot be read: `Get` will.
+    /// A PNG is left to `Get`.
+    void Prepare(const Sprite& sprite, int width, int height, Color tint);
     /// Boxes of the picture's pixels that are all wholly opaque, most of them in a few boxes; none while the picture is
     /// not rendered at that size. Valid until the next call.
     const std::vector<Rect>& OpaqueArea(const Sprite& sprite, int width, int height, Color tint);
@@ -36,6 +39,8 @@ private:
         std::optional<std::vector<Rect>> opaque; ///< Found when first asked for.
     };
 
+    /// Throws when the picture cannot be read.
+    cairo_surface_t* Render(const std::string& key, const Sprite& sprite, int width, int height, Color tint);
     std::list<Entry>::iterator Lookup(const std::string& key, int width, int height, Color tint);
     void Trim();
 
@@ -44,6 +49,10 @@ private:
     std::list<Entry> entries; ///< The one used last comes first.
     std::set<std::string> unreadable;
 };
+
+/// Hands over the pixels of a PNG that was just written from them: the next rendering of that file takes them instead
+/// of reading it back. Only the last offer is kept.
+void OfferPicture(const std::string& path, Surface pixels);
 
 /// Renders one picture of the assets. Throws an error that names the file when it cannot.
 Surface RenderPicture(const std::string& assetDirectory, const Sprite& sprite, int width, int height);

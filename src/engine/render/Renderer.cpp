@@ -143,9 +143,27 @@ void Renderer::Resize(int width)
 
 Rect Renderer::Draw(const Node& root)
 {
+    return Draw(Collect(root));
+}
+
+std::vector<DrawItem> Renderer::Collect(const Node& root)
+{
     std::vector<DrawItem> items;
-    items.reserve(drawn.size());
-    Collect(root, {}, Canvas, 1, items);
+    engine::Collect(root, {}, Canvas, 1, items);
+    return items;
+}
+
+void Renderer::PreparePictures(const std::vector<DrawItem>& items)
+{
+    for (const DrawItem& item : items)
+        if (const auto* sprite = std::get_if<Sprite>(&item.content)) {
+            const Vec2 pixels = PictureSize(item);
+            pictures.Prepare(*sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1));
+        }
+}
+
+Rect Renderer::Draw(std::vector<DrawItem> items)
+{
     const Rect changed = std::exchange(isBlank, false) ? frameArea : Changes(items).Intersection(frameArea);
     drawn = std::move(items);
     if (changed.IsEmpty())
@@ -226,7 +244,7 @@ void Renderer::Cover(cairo_region_t* uncovered, const DrawItem& item)
         cover(box.Inset(border + corner, border));
         cover(box.Inset(border, border + corner));
     } else if (const auto* sprite = std::get_if<Sprite>(&item.content)) {
-        const Vec2 pixels = item.size * canvasToFrame.xx;
+        const Vec2 pixels = PictureSize(item);
         const Vec2 corner{std::floor(toFrame.x0 + 0.5f), std::floor(toFrame.y0 + 0.5f)};
         for (Rect band :
              pictures.OpaqueArea(*sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1))) {
@@ -284,11 +302,15 @@ void Renderer::Paint(cairo_t* painter, const DrawItem& item, const Shape& shape)
     }
 }
 
-void Renderer::Paint(cairo_t* painter, const DrawItem& item, const Sprite& sprite)
+Vec2 Renderer::PictureSize(const DrawItem& item) const
 {
     const float enlargement = std::sqrt(std::abs(item.toCanvas.Determinant()));
-    const Vec2 pixels =
-        item.size * canvasToFrame.xx * (enlargement > LargestStretch ? std::ceil(enlargement - 0.01f) : 1);
+    return item.size * canvasToFrame.xx * (enlargement > LargestStretch ? std::ceil(enlargement - 0.01f) : 1);
+}
+
+void Renderer::Paint(cairo_t* painter, const DrawItem& item, const Sprite& sprite)
+{
+    const Vec2 pixels = PictureSize(item);
     if (auto* picture = pictures.Get(sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1)))
         Copy(painter, picture, {0, 0, item.size.x, item.size.y}, item, canvasToFrame);
 }
@@ -311,7 +333,19 @@ void Renderer::Paint(cairo_t* painter, const DrawItem& item, const std::shared_p
 
 void Renderer::WritePng(const std::string& path) const
 {
-    if (const cairo_status_t status = cairo_surface_write_to_png(frame.get(), path.c_str()))
+    engine::WritePng(frame.get(), path);
+}
+
+Surface Renderer::TakeFrame()
+{
+    drawn.clear();
+    isBlank = true;
+    return std::move(frame);
+}
+
+void WritePng(cairo_surface_t* pixels, const std::string& path)
+{
+    if (const cairo_status_t status = cairo_surface_write_to_png(pixels, path.c_str()))
         throw std::runtime_error("Cannot write " + path + ": " + cairo_status_to_string(status));
 }
 

@@ -21,10 +21,20 @@ public:
     void Resize(int width);
     /// Returns the whole pixels that were painted anew; empty when the frame is as it was.
     Rect Draw(const Node& root);
+    /// As the other, of what the scene wanted drawn when it was collected.
+    Rect Draw(std::vector<DrawItem> items);
+
+    /// What the scene wants drawn, to be drawn later: it holds on to its texts.
+    static std::vector<DrawItem> Collect(const Node& root);
+    /// Renders the pictures that drawing `items` needs, so that drawing them is quick. It may run on another thread,
+    /// while nothing else uses this renderer.
+    void PreparePictures(const std::vector<DrawItem>& items);
 
     /// 32 bits a pixel, 0x00RRGGBB.
     cairo_surface_t* Frame() const { return frame.get(); }
     void WritePng(const std::string& path) const;
+    /// Hands the frame over; the renderer has to be resized before it draws again.
+    Surface TakeFrame();
 
 private:
     struct RenderedText
@@ -34,6 +44,7 @@ private:
     };
 
     Rect PixelBounds(const DrawItem& item) const;
+    Vec2 PictureSize(const DrawItem& item) const;
     /// Takes from `uncovered` what the item paints wholly opaque, whatever lies beneath.
     void Cover(cairo_region_t* uncovered, const DrawItem& item);
     Rect Changes(const std::vector<DrawItem>& items) const;
@@ -49,5 +60,8 @@ private:
     PictureCache pictures;
     std::map<std::weak_ptr<const TextBlock>, RenderedText, std::owner_less<>> texts;
 };
+
+/// Writes 32-bit pixels to a PNG without alpha. Throws when it cannot.
+void WritePng(cairo_surface_t* pixels, const std::string& path);
 
 } // namespace engine
