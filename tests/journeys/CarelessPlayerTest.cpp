@@ -95,14 +95,25 @@ protected:
     }
 
     int Roll(int count) { return dice->Int(0, count); }
-    engine::Vec2 Anywhere() { return {dice->Float(0, engine::Canvas.width), dice->Float(0, engine::Canvas.height)}; }
+    /// Anywhere but on the share button, whose sheet would come in its own time.
+    engine::Vec2 Anywhere()
+    {
+        for (;;) {
+            const engine::Vec2 point{dice->Float(0, engine::Canvas.width), dice->Float(0, engine::Canvas.height)};
+            const engine::Node* hit = game.Engine().GetInput().HitTest(point);
+            while (hit && hit->name != "Share")
+                hit = hit->Parent();
+            if (!hit)
+                return point;
+        }
+    }
 
     /// One of the buttons within reach whose name begins so.
     std::optional<engine::Vec2> AnyButton(std::string_view prefix = "")
     {
         std::vector<engine::Vec2> targets;
         game.Root().ForEachShown([&](const engine::Node& node) {
-            const bool isWanted = node.name.starts_with(prefix) && node.name != "Share"; // a large picture is slow
+            const bool isWanted = node.name.starts_with(prefix) && node.name != "Share";
             if (isWanted && node.Get<engine::Button>() && game.Engine().GetInput().HitTest(CenterOf(node)) == &node)
                 targets.push_back(CenterOf(node));
         });
