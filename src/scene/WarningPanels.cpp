@@ -68,7 +68,10 @@ void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& label
 
 void BuildHardModeQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
 {
-    const Warning panel(parent, "WarningHardMode", 1080, 128, {.size = 40, .align = engine::Align::Left});
+    // Asked from the settings, over their first three cards, which it covers whole.
+    constexpr engine::Rect SettingsCards{theme::Margin, theme::TabArea.y + 24, CatCard.width, 1084};
+    const Warning panel(parent, "WarningHardMode", {CatCard.width, 1080}, 128,
+                        {.size = 40, .align = engine::Align::Left}, SettingsCards);
     objects.panelWarningHardMode = &panel.dialog.root;
     labels.Warning_HardMode = &panel.text;
     panel.Answer("HardModeNo", Place::Left).Label(labels.Warning_HardMode_No).OnClick(&Gfun::HideHardModeWarning, true);

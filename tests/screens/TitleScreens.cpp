@@ -22,6 +22,7 @@ TEST_P(Screens, Warnings)
     Look("warning");
     game.Tap("WarningOK");
 
+    game.Tap("SettingsTab"); // where it is asked
     gfun.ShowHardModeWarning(true);
     Look("warning_hard_mode");
     game.Tap("HardModeNo");
