@@ -171,10 +171,17 @@ std::vector<bool> GluedCharacters(const std::vector<Character>& text, Phrases ph
         glued[at] = IsIn(ClosingMarks, here) || IsIn(OpeningMarks, before) || IsBlank(here) || isSameWord(before, here);
     }
 
-    // Nor does a line begin with the last character of a clause and its mark: "关|闭。".
-    for (std::size_t at = 2; at < count; ++at)
-        if (IsIn(ClauseEnds, text[at].code) && IsIdeographic(text[at - 1].code) && IsIdeographic(text[at - 2].code))
-            glued[at - 1] = true;
+    // Nor does a line begin with the last character of a clause and its mark: "关|闭。", "ある |日。".
+    for (std::size_t at = 2; at < count; ++at) {
+        if (!IsIn(ClauseEnds, text[at].code) || !IsIdeographic(text[at - 1].code))
+            continue;
+        std::size_t word = at - 1;
+        while (word > 1 && IsBlank(text[word - 1].code))
+            --word;
+        if (IsIdeographic(text[word - 1].code))
+            for (; word < at; ++word)
+                glued[word] = true;
+    }
 
     // A number stays with the word that counts it: "23 分钟", "3時間".
     for (std::size_t at = 1; at < count; ++at) {
