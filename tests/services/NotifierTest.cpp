@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -74,6 +75,21 @@ protected:
         listener.emplace(notifications.SocketPath(), false);
     }
 
+    /// The notifier is a process of its own, so this waits by the clock on the wall.
+    bool NotifierHasEnded()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            game.Step();
+            if (std::ranges::any_of(game.log.lines, [](const std::string& line) {
+                    return line.find("no notification service") != std::string::npos;
+                }))
+                return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
     static std::optional<std::string> Variable(const char* name)
     {
         const char* value = std::getenv(name);
@@ -101,11 +117,7 @@ TEST_F(Notifier, NoOtherProgramsSocketKeepsTheNotificationFromBeingScheduled)
 
         game.log.lines.clear();
         game.Engine().SetFocus(false);
-        game.RunUntil([&] {
-            return std::ranges::any_of(game.log.lines, [](const std::string& line) {
-                return line.find("no notification service") != std::string::npos;
-            });
-        });
+        EXPECT_TRUE(NotifierHasEnded());
         struct stat folder;
         ASSERT_EQ(stat(fs::path(notifications.SocketPath()).parent_path().c_str(), &folder), 0);
         EXPECT_EQ(folder.st_mode & 0777, 0700u);
