@@ -56,6 +56,8 @@ public:
     void PressDougu2Soubi() { OpenSoubiWindow(SlotDougu2); }
     void OnClickItem(int row);
     void PressSoubiButton();
+    /// Whether the equip button would act: a worn item to take off or a listed one to wear is chosen.
+    static bool CanPressSoubiButton();
     void PressCancelButton();
     void SoubiUpdate();
     /// Works the cat's status out anew from level and equipment, and shows it.

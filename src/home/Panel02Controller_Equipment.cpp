@@ -93,6 +93,12 @@ void Panel02Controller::ItemHighlightOneOn()
     textSoubiSelectButton->SetText(game.localizeString(takesOff ? TakeOff : Equip));
 }
 
+bool Panel02Controller::CanPressSoubiButton()
+{
+    const int row = Gdb::Ins().NowSelectItemNo;
+    return row == takeOffRow || ListRow(row).id != ItemNone;
+}
+
 void Panel02Controller::PressSoubiButton()
 {
     Gdb& gdb = Gdb::Ins();
@@ -101,7 +107,7 @@ void Panel02Controller::PressSoubiButton()
     const int row = gdb.NowSelectItemNo;
     if (row == takeOffRow)
         return PressHazusuButton();
-    if (ListRow(row).id == ItemNone)
+    if (!CanPressSoubiButton())
         return SeController::Ins().Se_Play(SeCancel);
 
     // The picked item leaves the list first, as its row may be the room that the worn one needs.

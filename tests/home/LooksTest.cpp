@@ -85,6 +85,12 @@ TEST_F(Looks, ButtonsThatCannotActLookSo)
     pd().boukenKiroku[Cave].boukenNum = 0; // a new game
     game.Tap("QuestTab");
     EXPECT_TRUE(LooksDisabled("Go"));
+    game.Tap("Slot1"); // nothing to wear, and nothing worn
+    EXPECT_TRUE(LooksDisabled("Equip"));
+    game.Tap("EquipCancel");
+    game.Tap("Slot3");
+    EXPECT_FALSE(LooksDisabled("Equip")); // the claws can come off
+    game.Tap("EquipCancel");
     game.Tap("Go");
     EXPECT_TRUE(game.Shows("Choose a destination!"));
     game.Tap("WarningOK");

@@ -76,7 +76,8 @@ void BuildEquipmentWindow(engine::Node& windows)
         .OnClick(&Quest::PressCancelButton);
     FooterButton(window.card, "Equip", 1, 2, theme::Primary)
         .Label(labels.MainPanel_2_ItemSoubiButton)
-        .OnClick(&Quest::PressSoubiButton);
+        .OnClick(&Quest::PressSoubiButton)
+        .LooksDisabledWhile([] { return !Quest::CanPressSoubiButton(); });
     quest.textSoubiSelectButton = labels.MainPanel_2_ItemSoubiButton;
 }
 

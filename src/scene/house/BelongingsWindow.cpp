@@ -1,4 +1,5 @@
 // The belongings: category tabs on the left, their items on the right. The synthesis borrows it as its picker.
+#include "core/Gdb.h"
 #include "engine/VerticalLayout.h"
 #include "home/GouseiController.h"
 #include "home/LocalizeController.h"
@@ -98,7 +99,8 @@ void BuildFooter(Node& card, House& house, LocalizeController& labels)
         .OnClick(&GouseiController::OnClickItemSelect_Close, true);
     ui::Button(picker, "PickerSelect", at(528), theme::Primary)
         .Label(labels.MainPanel_1_ItemList_Btn_GouseiSelect)
-        .OnClick(&GouseiController::OnClickItemSelect_Select);
+        .OnClick(&GouseiController::OnClickItemSelect_Select)
+        .LooksDisabledWhile([] { return Gdb::Ins().NowSelectItemNo == 0; }); // nothing chosen yet
 }
 
 } // namespace
