@@ -170,10 +170,25 @@ void Panel03Controller::Goto_BoukenResults()
     JumpToRow(1, 1, false);
 }
 
-// Looks from one row on for the quest's end, or for a floor's start too.
-void Panel03Controller::JumpToRow(int from, int step, bool stopsAtFloors)
+bool Panel03Controller::CanGoToPreviousFloor()
 {
-    Pd& pd = Gfun::Ins().pd;
+    return JumpTarget(Gfun::Ins().pd.showTurnNumber - 1, -1, true) != 0;
+}
+
+bool Panel03Controller::CanGoToNextFloor()
+{
+    return JumpTarget(Gfun::Ins().pd.showTurnNumber + 1, 1, true) != 0;
+}
+
+bool Panel03Controller::CanGoToResults()
+{
+    return JumpTarget(1, 1, false) != 0;
+}
+
+// Looks from one row on for the quest's end, or for a floor's start too.
+int Panel03Controller::JumpTarget(int from, int step, bool stopsAtFloors)
+{
+    const Pd& pd = Gfun::Ins().pd;
     const int rowCount = IsCovered(pd) || !HasAnyLog(pd) ? 0 : pd.rirekiTurn[pd.showKirokuNumber];
     const auto isTarget = [&](int flg) {
         return flg == HeroCollapsed || flg == HeroReturned || (stopsAtFloors && flg == FloorStart);
@@ -181,7 +196,13 @@ void Panel03Controller::JumpToRow(int from, int step, bool stopsAtFloors)
     int row = from;
     while (row >= 1 && row <= rowCount && !isTarget(ShownRow(row).flg))
         row += step;
-    if (row <= 1 || row > rowCount)
+    return row <= 1 || row > rowCount ? 0 : row;
+}
+
+void Panel03Controller::JumpToRow(int from, int step, bool stopsAtFloors)
+{
+    const int row = JumpTarget(from, step, stopsAtFloors);
+    if (row == 0)
         return SeController::Ins().Se_Play(SeCancel);
 
     SeController::Ins().Se_Play(SeCursor);

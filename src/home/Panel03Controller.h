@@ -24,6 +24,10 @@ public:
     static bool CanTurnPage(int entries);
     static bool CanReadShownLog();
     static bool AnyQuestMade();
+    /// Whether the jump buttons would find a row to go to.
+    static bool CanGoToPreviousFloor();
+    static bool CanGoToNextFloor();
+    static bool CanGoToResults();
 
     /// Shows the latest log from its first row, as the tab opens.
     void OpenLatest();
@@ -76,6 +80,8 @@ private:
     void FollowTopRow(int row);
     void TurnPage(int entries);
     void JumpToRow(int from, int step, bool stopsAtFloors);
+    /// The row that a jump would go to, or 0 where it refuses.
+    static int JumpTarget(int from, int step, bool stopsAtFloors);
     void SetSwipeAlpha(float alpha);
     engine::Routine Cor_FadeSwipePanel();
 

@@ -106,11 +106,15 @@ TEST_F(Looks, ButtonsThatCannotActLookSo)
     actions::Depart(game);
     actions::WelcomeBack(game);
     game.Tap("LogTab");
-    const std::pair<const char*, bool> afterTwoQuests[] = {{"NewerLog", true},       {"OlderLog", false},
-                                                           {"PreviousFloor", false}, {"NextFloor", false},
-                                                           {"Results", false},       {"ShowEquipment", false}};
+    // At the first row of the latest log, which has an older one behind it.
+    const std::pair<const char*, bool> afterTwoQuests[] = {{"NewerLog", true},      {"OlderLog", false},
+                                                           {"PreviousFloor", true}, {"NextFloor", false},
+                                                           {"Results", false},      {"ShowEquipment", false}};
     for (const auto& [button, isDisabled] : afterTwoQuests)
         EXPECT_EQ(LooksDisabled(button), isDisabled) << button;
+    game.Tap("Results");
+    game.Run(0.5f);
+    EXPECT_FALSE(LooksDisabled("PreviousFloor"));
     game.Tap("OlderLog");
     EXPECT_TRUE(LooksDisabled("OlderLog"));
     EXPECT_FALSE(LooksDisabled("NewerLog"));

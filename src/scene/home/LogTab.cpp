@@ -114,16 +114,19 @@ void BuildButtons(engine::Node& tab, LocalizeController& labels)
 {
     constexpr engine::TextStyle Style{.size = 38, .bold = true, .wraps = false};
     const auto button = [&](const char* name, int place, const char* sprite, engine::Text*& label,
-                            void (Log::*onClick)()) {
+                            void (Log::*onClick)(), bool (*canAct)()) {
         ui::Button made(tab, name, {12.0f + place * 267, ButtonsTop, 255, 108});
         ui::Picture(made.Face(), "Symbol", {16, 21, 56, 56}, sprite, place < 3 ? theme::Wood : engine::White);
         label = &ui::Label(made.OnClick(onClick).Face(), "Label", {76, 0, 168, 98}, Style, theme::Outline);
-        made.LooksDisabledWhile([] { return !Log::CanReadShownLog(); });
+        made.LooksDisabledWhile([canAct] { return !canAct(); });
     };
-    button("PreviousFloor", 0, "ui/jump_up", labels.MainPanel_3_PreviousFloor, &Log::Goto_Bouken_Kaisou_Herasu);
-    button("NextFloor", 1, "ui/jump_down", labels.MainPanel_3_NextFloor, &Log::Goto_Bouken_Kaisou_Fuyasu);
-    button("Results", 2, "ui/jump_bottom", labels.MainPanel_3_Results, &Log::Goto_BoukenResults);
-    button("ShowEquipment", 3, "ui/slot_body", labels.MainPanel_3_Equi, &Log::OnClickSoubiDisplayButton);
+    button("PreviousFloor", 0, "ui/jump_up", labels.MainPanel_3_PreviousFloor, &Log::Goto_Bouken_Kaisou_Herasu,
+           &Log::CanGoToPreviousFloor);
+    button("NextFloor", 1, "ui/jump_down", labels.MainPanel_3_NextFloor, &Log::Goto_Bouken_Kaisou_Fuyasu,
+           &Log::CanGoToNextFloor);
+    button("Results", 2, "ui/jump_bottom", labels.MainPanel_3_Results, &Log::Goto_BoukenResults, &Log::CanGoToResults);
+    button("ShowEquipment", 3, "ui/slot_body", labels.MainPanel_3_Equi, &Log::OnClickSoubiDisplayButton,
+           &Log::CanReadShownLog);
 }
 
 void BuildOverlay(engine::Node& tab, Log& log, Gobj& objects)
