@@ -39,9 +39,10 @@ void BuildStatus(engine::Node& tab, Log& log, LocalizeController& labels)
     log.textKirokuDanjonName = labels.MainPanel_3_DanjonName =
         &ui::Label(card, "LogPlace", {24, 2, 984, 64}, {.size = 40, .bold = true, .wraps = false});
 
-    // Until the first quest the card has nothing to tell but that.
-    labels.MainPanel_3_NoQuest = &ui::Label(card, "NoQuest", {204, 80, 804, 156}, theme::Body, theme::FadedInk);
+    // Until the first quest the card has nothing to tell but that, and no place to name.
+    labels.MainPanel_3_NoQuest = &ui::Label(card, "NoQuest", {204, 24, 804, 204}, theme::Body, theme::FadedInk);
     ui::ShowWhile(labels.MainPanel_3_NoQuest->Owner(), [] { return !Log::AnyQuestMade(); });
+    ui::ShowWhile(log.imagePanelDanjon->Owner(), [] { return Log::AnyQuestMade(); });
 
     const engine::Rect cat = Standing({100, 236}, 176);
     log.imageKelpoWalk = &Animated(card, cat, "sprites/kelpo_walk", 4, 4);
