@@ -100,12 +100,14 @@ void BuildDepartureQuestion(engine::Node& parent, Gobj& objects, LocalizeControl
 
 void BuildSynthesisQuestion(engine::Node& parent, GouseiController& gousei, LocalizeController& labels)
 {
-    const Warning panel(parent, "WarningGousei", 840, 128, theme::Body);
+    // Over the synthesis window's body, below its heading: Grandpa and the three picks, whole.
+    constexpr engine::Rect Picks{theme::Margin, theme::TabArea.y + 144, CatCard.width, 864};
+    const Warning panel(parent, "WarningGousei", Picks.Size(), 128, theme::Body, Picks);
     gousei.panelGouseiWarning = &panel.dialog.root;
     panel.picture.sprite = "ui/category_materials";
-    panel.text.Owner().Place({Padding, 188, CardWidth - 2 * Padding, 132});
+    panel.text.Owner().Place({Padding, 188, Picks.width - 2 * Padding, 132});
     labels.Warning_Gousei = &panel.text;
-    engine::Node& well = ui::Card(panel.dialog.card, "Items", {Padding, 336, CardWidth - 2 * Padding, 300}).Owner();
+    engine::Node& well = ui::Card(panel.dialog.card, "Items", {Padding, 336, Picks.width - 2 * Padding, 324}).Owner();
     gousei.textGouseiWarningItem = labels.Warning_Gousei_Item =
         &ui::Label(well, "Lines", well.Area().Inset(theme::Margin, 12), {.size = 40, .lineHeight = 1.6f, .bold = true});
     panel.Answer("GouseiNo", Place::Left)
@@ -131,7 +133,9 @@ void BuildTitleQuestion(engine::Node& parent, Gobj& objects, LocalizeController&
 
 void BuildRewardQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)
 {
-    const Warning panel(parent, "WarningReward", 720, 216, theme::Body);
+    // Asked from the quest tab while the cat is away: over the countdown and the offer, below the countdown's caption.
+    constexpr engine::Rect BelowCaption{theme::Margin, theme::TabArea.y + 280, CatCard.width, 720};
+    const Warning panel(parent, "WarningReward", BelowCaption.Size(), 216, theme::Body, BelowCaption);
     objects.panelWarningShowReward = &panel.dialog.root;
     panel.picture.sprite = "sprites/kelpo_cheer";
     labels.Warning_Reward = &panel.text;
