@@ -97,6 +97,9 @@ TEST_P(Screens, HouseWindows)
     }
     game.Tap("Text_Item4");
     Look("house_crafting");
+    game.Tap("Make"); // short of aluminium claws
+    Look("house_crafting_refusal");
+    game.Tap("WarningOK");
     game.Tap("CloseCrafting");
 
     game.Tap("Records");
