@@ -9,6 +9,8 @@
 #include "scene/Pictures.h"
 #include "ui/Widgets.h"
 
+#include <optional>
+
 namespace scene {
 namespace {
 
@@ -57,13 +59,50 @@ struct Warning
     engine::Text& text;
 };
 
+/// The box on the canvas of the card of the house's window that is open, if one is.
+std::optional<engine::Rect> OpenHouseWindow()
+{
+    // The one drawn last first.
+    const engine::Node* windows[] = {GouseiController::Ins().panelGouseiMainMenu,
+                                     Panel01Controller::Ins().panelZairyoMain, Panel01Controller::Ins().Panel_ItemList};
+    for (const engine::Node* window : windows)
+        if (window->IsShown())
+            for (const auto& child : window->Children())
+                if (child->name == "Card") {
+                    const engine::Vec2 topLeft = child->ToCanvas().Apply({0, 0});
+                    return engine::Rect{topLeft.x, topLeft.y, child->size.x, child->size.y};
+                }
+    return std::nullopt;
+}
+
 void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& labels)
 {
     // Most messages refuse a departure, so they stand where the question would.
-    const Warning panel(parent, "Warning", {CatCard.width, 840}, 160, theme::Body, CatCard);
+    constexpr engine::Vec2 Size{CatCard.width, 840};
+    const Warning panel(parent, "Warning", Size, 160, theme::Body, CatCard);
     objects.panelWarning = &panel.dialog.root;
     objects.textWarning = labels.Warning_Normal = &panel.text;
-    panel.Answer("WarningOK", Place::Only, theme::Primary).Label(labels.Warning_Normal_OK).OnClick(&Gfun::HideWarning);
+    engine::Node& ok = panel.Answer("WarningOK", Place::Only, theme::Primary)
+                           .Label(labels.Warning_Normal_OK)
+                           .OnClick(&Gfun::HideWarning)
+                           .Root();
+
+    // Over one of the house's windows a message covers the window's card whole instead.
+    const engine::Rect standard = panel.dialog.card.Box();
+    const engine::Rect textBox = panel.text.Owner().Box();
+    const engine::Rect okBox = ok.Box();
+    engine::Node& shadow = *panel.dialog.root.Children().front();
+    ui::Follow(panel.dialog.root,
+               [&card = panel.dialog.card, &text = panel.text.Owner(), &ok, &shadow, standard, textBox, okBox] {
+                   const engine::Rect box = OpenHouseWindow().value_or(standard);
+                   if (box == card.Box())
+                       return;
+                   const float taller = box.height - standard.height;
+                   card.Place(box);
+                   shadow.Place({box.x, box.y + 14, box.width, box.height});
+                   text.Place({textBox.x, textBox.y, textBox.width, textBox.height + taller});
+                   ok.Place({okBox.x, okBox.y + taller, okBox.width, okBox.height});
+               });
 }
 
 void BuildHardModeQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)

@@ -51,6 +51,10 @@ TEST_F(Looks, EachWindowFitsBelowTheBannerAndDimsWhatItBlocks)
         {"SynthesisMenu", [&] { game.Tap("Synthesis"); }},
         {"TalkQuestion", [&] { house().panelTalk_Yes_No->SetActive(true); }},
         {"Warning", [&] { gfun.ShowWarning("Choose a destination!"); }},
+        {"Warning",
+         [&] {
+             Tap({"Materials", "Text_Item1", "Make"});
+         }}, // over a window, which it covers whole
         {"WarningGotoTitle", [&] { game.Tap("ToTitle"); }},
         {"WarningBoukenStart", [&] { gfun.ShowWarningBoukenStart(); }},
     };
@@ -73,7 +77,9 @@ TEST_F(Looks, EachWindowFitsBelowTheBannerAndDimsWhatItBlocks)
             const auto* dim = hit->Get<engine::Image>();
             EXPECT_TRUE(IsWithin(*hit, window) && dim && dim->GetColor() == theme::Dim) << name << " over " << button;
         }
-        window.SetActive(false);
+        for (const auto& [shown, _] : windows)
+            while (engine::Node* open = game.TryFind(shown))
+                open->SetActive(false);
         Gdb::Ins().isEventing = false;
     }
 }
