@@ -17,14 +17,22 @@ constexpr float LongestFrameSeconds = 1.0f / 3;
 
 Engine* current = nullptr;
 
+void ListShownComponents(const Node& node, std::vector<Component*>& found)
+{
+    if (!node.IsActive() || node.IsDestroyed())
+        return;
+    for (const auto& component : node.Components())
+        found.push_back(component.get());
+    for (const auto& child : node.Children())
+        ListShownComponents(*child, found);
+}
+
 // Callbacks add and reorder objects, so the components to call are listed before the first is called.
-std::vector<Component*> ShownComponents(Node& root)
+std::vector<Component*> ShownComponents(Node& root, std::size_t expected)
 {
     std::vector<Component*> found;
-    root.ForEachShown([&](const Node& node) {
-        for (const auto& component : node.Components())
-            found.push_back(component.get());
-    });
+    found.reserve(expected);
+    ListShownComponents(root, found);
     return found;
 }
 
@@ -88,14 +96,15 @@ void Engine::Step(float seconds)
     input.ForgetDestroyed();
     root->RemoveDestroyed();
 
-    const std::vector<Component*> shown = ShownComponents(*root);
+    const std::vector<Component*> shown = ShownComponents(*root, shownCount);
+    shownCount = shown.size();
     std::for_each(shown.rbegin(), shown.rend(), [](Component* each) { Log::Guarded([&] { each->Arrange(); }); });
     scheduler->ResumeAtEndOfFrame();
 }
 
 void Engine::RunComponents()
 {
-    const std::vector<Component*> shown = ShownComponents(*root);
+    const std::vector<Component*> shown = ShownComponents(*root, shownCount);
     for (Component* component : shown)
         if (!component->hasStarted && component->Owner().IsShown()) {
             component->hasStarted = true;

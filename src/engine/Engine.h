@@ -84,6 +84,7 @@ private:
     bool hasFocus = false;
     bool isPaused = false;
     bool isWritingPng = false;
+    std::size_t shownCount = 0; ///< Of the components last called, to make room for as many.
     std::optional<int> exitCode;
 };
 
