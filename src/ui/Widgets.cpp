@@ -203,7 +203,9 @@ Button& Button::LooksDisabledWhile(std::function<bool()> cannotAct)
         if (auto* graphic = node.Get<engine::Graphic>())
             look->parts.emplace_back(graphic, graphic->GetColor());
     });
-    Node* lip = Root().Find("Lip");
+    Node* lip = nullptr; // of a raised button
+    for (const auto& child : Root().Children())
+        lip = child->name == "Lip" ? child.get() : lip;
     Follow(Root(), [look, cannotAct = std::move(cannotAct), face = face, lip] {
         const bool isDisabled = cannotAct();
         if (isDisabled == look->isDisabled)
