@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Graphic;
 class Node;
 
 /// A piece of behaviour on a scene object; the engine calls its callbacks.
@@ -41,6 +42,8 @@ public:
 
     /// Whether a pointer stops at this object instead of reaching what lies under it.
     virtual bool TakesPointer() const { return false; }
+    /// What it paints, if it paints; the renderer asks every frame.
+    virtual const Graphic* AsGraphic() const { return nullptr; }
 
 private:
     friend class Node;

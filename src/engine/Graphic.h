@@ -21,6 +21,8 @@ public:
     /// Says what is to be drawn; false when there is nothing.
     virtual bool Describe(DrawItem& item) const = 0;
 
+    const Graphic* AsGraphic() const final { return this; }
+
 private:
     Color color = White;
 };

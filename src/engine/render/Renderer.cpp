@@ -26,7 +26,7 @@ void Collect(const Node& node, const Transform& parentToCanvas, Rect clip, float
     const Rect visible = toCanvas.Bounds(node.Area()).Intersection(clip);
 
     for (const auto& component : node.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = component->AsGraphic();
         if (!graphic || !graphic->enabled || graphic->GetColor().a <= 0 || visible.IsEmpty())
             continue;
         const Color color = graphic->GetColor();
