@@ -179,7 +179,7 @@ Routine Engine::CapturePngAside(std::string path)
         explicit Writing(bool& flag) : flag(flag) { flag = true; }
         ~Writing() { flag = false; }
     } writing(isWritingPng);
-    // No temporary may live through a wait, so the routines are named.
+    // This compiler destroys a temporary made within a co_await twice, so each routine is named before it is awaited.
     Routine preparing = RunAside([=] { renderer->PreparePictures(*items); });
     co_await std::move(preparing);
     renderer->Draw(std::move(*items));
