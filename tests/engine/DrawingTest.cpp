@@ -80,12 +80,17 @@ TEST_F(Drawing, WhatOpaqueItemsCoverIsLeftAloneAndComesBackWhenUncovered)
         cover->Owner().SetActive(false);
 
     const std::function<void()> changes[] = {
-        [&] { card.Owner().SetActive(true); },    [&] { land.Owner().SetActive(true); },
-        [&] { lid.Owner().SetActive(true); },     [&] { land.Owner().position.x += 13.7f; },
-        [&] { floor.SetColor(theme::Brick); },    [&] { floor.Owner().position.y -= 20.4f; },
-        [&] { paw.Owner().position.x += 31.3f; }, [&] { card.SetAlpha(0.5f); },
-        [&] { lid.Owner().rotation = 10; },       [&] {
-            land.Owner().SetActive(false); },
+        [&] { card.Owner().SetActive(true); },
+        [&] { land.Owner().SetActive(true); },
+        [&] { lid.Owner().SetActive(true); },
+        [&] { land.Owner().position.x += 13.7f; },
+        [&] { land.Owner().position.y -= 250.6f; },
+        [&] { floor.SetColor(theme::Brick); },
+        [&] { floor.Owner().position.y -= 20.4f; },
+        [&] { paw.Owner().position.x += 31.3f; },
+        [&] { card.SetAlpha(0.5f); },
+        [&] { lid.Owner().rotation = 10; },
+        [&] { land.Owner().SetActive(false); },
     };
     engine::Renderer renderer(Engine().GetHost().assetDirectory);
     renderer.Resize(Width);

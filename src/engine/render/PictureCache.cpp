@@ -2,7 +2,9 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <librsvg/rsvg.h>
 #include <vector>
 
@@ -124,6 +126,36 @@ std::vector<Rect> OpaqueBands(cairo_surface_t* surface)
     return bands;
 }
 
+Rect InkBounds(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        // Colours are multiplied by their alpha, so a wholly transparent pixel is 0.
+        const auto first = std::find_if(row, row + width, [](std::uint32_t pixel) { return pixel != 0; });
+        if (first == row + width)
+            continue;
+        const auto last = std::find_if(std::reverse_iterator(row + width), std::reverse_iterator(first),
+                                       [](std::uint32_t pixel) { return pixel != 0; });
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last.base() - row));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (bottom == 0)
+        return {};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+            static_cast<float>(bottom - top)};
+}
+
 } // namespace
 
 void OfferPicture(const std::string& path, Surface pixels)
@@ -160,6 +192,16 @@ const std::vector<Rect>& PictureCache::OpaqueArea(const Sprite& sprite, int widt
     return *found->opaque;
 }
 
+std::optional<Rect> PictureCache::InkArea(const Sprite& sprite, int width, int height, Color tint)
+{
+    const auto found = Lookup(KeyOf(sprite), width, height, tint);
+    if (found == entries.end())
+        return std::nullopt;
+    if (!found->ink)
+        found->ink = InkBounds(found->surface.get());
+    return found->ink;
+}
+
 void PictureCache::Prepare(const Sprite& sprite, int width, int height, Color tint)
 {
     // A PNG may be one just written, whose pixels wait for the thread that draws the frames.
@@ -194,7 +236,7 @@ cairo_surface_t* PictureCache::Get(const Sprite& sprite, int width, int height, 
 
 cairo_surface_t* PictureCache::Render(const std::string& key, const Sprite& sprite, int width, int height, Color tint)
 {
-    entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height), {}});
+    entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height), {}, {}});
     if (tint != White)
         Multiply(entries.front().surface.get(), tint);
     Trim();

@@ -25,6 +25,9 @@ public:
     /// Boxes of the picture's pixels that are all wholly opaque, most of them in a few boxes; none while the picture is
     /// not rendered at that size. Valid until the next call.
     const std::vector<Rect>& OpaqueArea(const Sprite& sprite, int width, int height, Color tint);
+    /// The smallest box of the picture's pixels outside which all are wholly transparent (empty when all are);
+    /// nothing while the picture is not rendered at that size.
+    std::optional<Rect> InkArea(const Sprite& sprite, int width, int height, Color tint);
     /// Forgets everything, and from now on keeps up to so many pixels.
     void Reset(std::size_t pixelBudget);
 
@@ -37,6 +40,7 @@ private:
         Color tint;
         Surface surface;
         std::optional<std::vector<Rect>> opaque; ///< Found when first asked for.
+        std::optional<Rect> ink;                 ///< Found when first asked for.
     };
 
     /// Throws when the picture cannot be read.

@@ -213,13 +213,29 @@ Rect Renderer::Draw(std::vector<DrawItem> items)
     return changed;
 }
 
-Rect Renderer::PixelBounds(const DrawItem& item) const
+Rect Renderer::PixelBounds(const DrawItem& item)
 {
     const auto* text = std::get_if<std::shared_ptr<const TextBlock>>(&item.content);
     const Rect box = text ? (*text)->InkBounds() : Rect{0, 0, item.size.x, item.size.y};
     const Rect visible = item.toCanvas.Bounds(box).Intersection(item.clip);
+    if (visible.IsEmpty())
+        return {};
     // Snapping and smoothing reach a little past the exact edge.
-    return visible.IsEmpty() ? Rect{} : Snapped(canvasToFrame.Bounds(visible)).Inset(-2, -2);
+    const Rect bounds = Snapped(canvasToFrame.Bounds(visible)).Inset(-2, -2);
+    // A picture copied pixel for pixel paints nothing where its pixels are wholly transparent, as in the sky above a
+    // row of hills.
+    const auto* sprite = std::get_if<Sprite>(&item.content);
+    if (!sprite || !OnlyMoves(item.toCanvas))
+        return bounds;
+    const Vec2 pixels = PictureSize(item);
+    std::optional<Rect> ink =
+        pictures.InkArea(*sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1));
+    if (!ink)
+        return bounds;
+    const Transform toFrame = canvasToFrame * item.toCanvas;
+    ink->x += std::floor(toFrame.x0 + 0.5f);
+    ink->y += std::floor(toFrame.y0 + 0.5f);
+    return ink->Intersection(bounds);
 }
 
 // Only what is certain: an upright shape inside its rounded corners and border, or the opaque parts of a picture that
@@ -256,7 +272,7 @@ void Renderer::Cover(cairo_region_t* uncovered, const DrawItem& item)
 }
 
 // Items are paired from both ends, so that one which comes or goes leaves those after it unchanged.
-Rect Renderer::Changes(const std::vector<DrawItem>& items) const
+Rect Renderer::Changes(const std::vector<DrawItem>& items)
 {
     std::span<const DrawItem> before = drawn;
     std::span<const DrawItem> after = items;

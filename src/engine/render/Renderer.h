@@ -43,11 +43,11 @@ private:
         Surface surface;
     };
 
-    Rect PixelBounds(const DrawItem& item) const;
+    Rect PixelBounds(const DrawItem& item);
     Vec2 PictureSize(const DrawItem& item) const;
     /// Takes from `uncovered` what the item paints wholly opaque, whatever lies beneath.
     void Cover(cairo_region_t* uncovered, const DrawItem& item);
-    Rect Changes(const std::vector<DrawItem>& items) const;
+    Rect Changes(const std::vector<DrawItem>& items);
     void Paint(cairo_t* painter, const DrawItem& item, const Shape& shape);
     void Paint(cairo_t* painter, const DrawItem& item, const Sprite& sprite);
     void Paint(cairo_t* painter, const DrawItem& item, const std::shared_ptr<const TextBlock>& text);
