@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace platform {
@@ -41,6 +42,26 @@ SdlSurface View(cairo_surface_t* pixels, Uint32 format)
     return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(pixels), cairo_image_surface_get_width(pixels),
         cairo_image_surface_get_height(pixels), 32, cairo_image_surface_get_stride(pixels), format));
+}
+
+/// Copies the changed pixels of the frame to the screen. Where both have the same pixels, row by row with plain copies:
+/// SDL's own copy writes past the caches, which costs several times more for a frame that is read again at once.
+void CopyToScreen(cairo_surface_t* frame, const SDL_Rect& changed, SDL_Surface* screen, SDL_Rect onScreen)
+{
+    const SDL_Rect whole{0, 0, screen->w, screen->h};
+    SDL_Rect inside;
+    if (screen->format->format != SDL_PIXELFORMAT_XRGB8888 || SDL_MUSTLOCK(screen) ||
+        !SDL_IntersectRect(&onScreen, &whole, &inside) || !SDL_RectEquals(&inside, &onScreen)) {
+        SDL_BlitSurface(View(frame, SDL_PIXELFORMAT_XRGB8888).get(), &changed, screen, &onScreen);
+        return;
+    }
+    const int fromStride = cairo_image_surface_get_stride(frame);
+    const auto* from = cairo_image_surface_get_data(frame) + static_cast<std::ptrdiff_t>(changed.y) * fromStride +
+                       static_cast<std::ptrdiff_t>(changed.x) * 4;
+    auto* to = static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(onScreen.y) * screen->pitch +
+               static_cast<std::ptrdiff_t>(onScreen.x) * 4;
+    for (int row = 0; row < changed.h; ++row, from += fromStride, to += screen->pitch)
+        std::memcpy(to, from, static_cast<std::size_t>(changed.w) * 4);
 }
 
 volatile std::sig_atomic_t hasClosingSignal = false;
@@ -178,7 +199,7 @@ void Window::Present(const engine::Node& root)
         return;
 
     SDL_Rect onScreen{view.x + changed.x, view.y + changed.y, changed.w, changed.h};
-    SDL_BlitSurface(View(renderer.Frame(), SDL_PIXELFORMAT_XRGB8888).get(), &changed, screen, &onScreen);
+    CopyToScreen(renderer.Frame(), changed, screen, onScreen);
     if (std::exchange(isStale, false))
         SDL_UpdateWindowSurface(window);
     else
