@@ -39,10 +39,16 @@ protected:
 
 TEST_F(Drawing, RepaintingOnlyTheChangesGivesTheSameFrame)
 {
+    // Under all, a wash that would show twice where it was painted over itself between two changes far apart.
+    ui::Box(Root(), "Wash", {0, 0, 1080, 1920}, theme::Wood.WithAlpha(0.5f)).Owner().SetAsFirstSibling();
     engine::Image& card = ui::Card(Root(), "Card", {100, 500, 600, 400});
     engine::Image& paw = ui::Picture(card.Owner(), "Paw", {500, 300, 200, 200}, "ui/paw");
     const std::function<void()> changes[] = {
         [&] { text.SetText("Việt Ấ\nケルポ"); },
+        [&] {
+            text.SetText("Kelpo");
+            paw.Owner().position.y += 20;
+        },
         [&] { paw.Owner().rotation = 33; },
         [&] { card.Owner().clipsChildren = true; },
         [&] { card.Owner().position.x += 13.7f; },
@@ -61,7 +67,7 @@ TEST_F(Drawing, RepaintingOnlyTheChangesGivesTheSameFrame)
         change();
         renderer.Draw(Root());
         EXPECT_TRUE(PixelsOf(renderer) == Render() && PixelsOf(renderer) != before) << &change - changes;
-        EXPECT_TRUE(renderer.Draw(Root()).IsEmpty());
+        EXPECT_TRUE(renderer.Draw(Root()).empty());
     }
 }
 

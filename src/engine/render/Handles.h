@@ -20,6 +20,7 @@ using Owned = std::unique_ptr<T, Freeing<Free>>;
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Painter = Owned<cairo_t, cairo_destroy>;
+using Region = Owned<cairo_region_t, cairo_region_destroy>;
 template <class T>
 using Unref = Owned<T, g_object_unref>;
 

@@ -90,56 +90,71 @@ void Multiply(cairo_surface_t* surface, Color tint)
     cairo_surface_mark_dirty(surface);
 }
 
-/// Rows are taken together in bands of this height, each with the longest run of columns that is opaque in all of them.
+/// Rows are taken together in bands of this height, and their columns in runs.
 constexpr int BandHeight = 16;
+/// Transparent columns between inked ones are painted with them up to this many, as each box costs a little.
+constexpr int LongestInkGap = 16;
+/// Shorter opaque runs are not worth the boxes they would add.
+constexpr int ShortestOpaqueRun = 8;
 
-std::vector<Rect> OpaqueBands(cairo_surface_t* surface)
+cairo_rectangle_int_t Run(int left, int right, int top, int bottom)
 {
-    cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<Rect> bands;
-    std::vector<bool> opaque(width);
-    for (int top = 0; top < height; top += BandHeight) {
-        const int bottom = std::min(top + BandHeight, height);
-        opaque.assign(width, true);
-        for (int y = top; y < bottom; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x)
-                opaque[x] = opaque[x] && row[x] >> 24 == 255;
-        }
-        int bestLeft = 0;
-        int bestLength = 0;
-        for (int x = 0, length = 0; x < width; ++x) {
-            length = opaque[x] ? length + 1 : 0;
-            if (length > bestLength) {
-                bestLength = length;
-                bestLeft = x + 1 - length;
-            }
-        }
-        if (bestLength > 0)
-            bands.push_back({static_cast<float>(bestLeft), static_cast<float>(top), static_cast<float>(bestLength),
-                             static_cast<float>(bottom - top)});
-    }
-    return bands;
+    return {left, top, right - left, bottom - top};
 }
 
-Rect InkBounds(cairo_surface_t* surface)
+PictureAreas AreasOf(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<cairo_rectangle_int_t> inked;
+    std::vector<cairo_rectangle_int_t> opaque;
+    std::vector<bool> hasInk(width);
+    std::vector<bool> isOpaque(width);
+    for (int top = 0; top < height; top += BandHeight) {
+        const int bottom = std::min(top + BandHeight, height);
+        hasInk.assign(width, false);
+        isOpaque.assign(width, true);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x) {
+                // Colours are multiplied by their alpha, so a wholly transparent pixel is 0.
+                hasInk[x] = hasInk[x] || row[x] != 0;
+                isOpaque[x] = isOpaque[x] && row[x] >> 24 == 255;
+            }
+        }
+        for (int x = 0; x < width;) {
+            const int left = static_cast<int>(std::find(hasInk.begin() + x, hasInk.end(), true) - hasInk.begin());
+            if (left == width)
+                break;
+            int right = left + 1;
+            for (int next = right; next < width && next - right <= LongestInkGap; ++next)
+                if (hasInk[next])
+                    right = next + 1;
+            inked.push_back(Run(left, right, top, bottom));
+            x = right;
+        }
+        for (int x = 0; x < width;) {
+            const int left = static_cast<int>(std::find(isOpaque.begin() + x, isOpaque.end(), true) - isOpaque.begin());
+            const int right =
+                static_cast<int>(std::find(isOpaque.begin() + left, isOpaque.end(), false) - isOpaque.begin());
+            if (right - left >= ShortestOpaqueRun)
+                opaque.push_back(Run(left, right, top, bottom));
+            x = std::max(right, left + 1);
+        }
+    }
+    PictureAreas areas{{},
+                       Region(cairo_region_create_rectangles(inked.data(), static_cast<int>(inked.size()))),
+                       Region(cairo_region_create_rectangles(opaque.data(), static_cast<int>(opaque.size())))};
+    // The bands are only as fine as their rows, so the box of the ink is found pixel by pixel.
     int left = width;
     int right = 0;
     int top = height;
     int bottom = 0;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        // Colours are multiplied by their alpha, so a wholly transparent pixel is 0.
         const auto first = std::find_if(row, row + width, [](std::uint32_t pixel) { return pixel != 0; });
         if (first == row + width)
             continue;
@@ -150,10 +165,10 @@ Rect InkBounds(cairo_surface_t* surface)
         top = std::min(top, y);
         bottom = y + 1;
     }
-    if (bottom == 0)
-        return {};
-    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-            static_cast<float>(bottom - top)};
+    if (bottom > 0)
+        areas.ink = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                     static_cast<float>(bottom - top)};
+    return areas;
 }
 
 } // namespace
@@ -181,25 +196,14 @@ std::list<PictureCache::Entry>::iterator PictureCache::Lookup(const std::string&
     });
 }
 
-const std::vector<Rect>& PictureCache::OpaqueArea(const Sprite& sprite, int width, int height, Color tint)
-{
-    static const std::vector<Rect> none;
-    const auto found = Lookup(KeyOf(sprite), width, height, tint);
-    if (found == entries.end())
-        return none;
-    if (!found->opaque)
-        found->opaque = OpaqueBands(found->surface.get());
-    return *found->opaque;
-}
-
-std::optional<Rect> PictureCache::InkArea(const Sprite& sprite, int width, int height, Color tint)
+const PictureAreas* PictureCache::Areas(const Sprite& sprite, int width, int height, Color tint)
 {
     const auto found = Lookup(KeyOf(sprite), width, height, tint);
     if (found == entries.end())
-        return std::nullopt;
-    if (!found->ink)
-        found->ink = InkBounds(found->surface.get());
-    return found->ink;
+        return nullptr;
+    if (!found->areas)
+        found->areas = AreasOf(found->surface.get());
+    return &*found->areas;
 }
 
 void PictureCache::Prepare(const Sprite& sprite, int width, int height, Color tint)
@@ -236,7 +240,7 @@ cairo_surface_t* PictureCache::Get(const Sprite& sprite, int width, int height, 
 
 cairo_surface_t* PictureCache::Render(const std::string& key, const Sprite& sprite, int width, int height, Color tint)
 {
-    entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height), {}, {}});
+    entries.push_front({key, width, height, tint, RenderPicture(assetDirectory, sprite, width, height), {}});
     if (tint != White)
         Multiply(entries.front().surface.get(), tint);
     Trim();

@@ -7,9 +7,16 @@
 #include <list>
 #include <optional>
 #include <set>
-#include <vector>
 
 namespace engine {
+
+/// Where a rendered picture paints, in its pixels.
+struct PictureAreas
+{
+    Rect ink;      ///< The smallest box outside which all are wholly transparent; empty when all are.
+    Region inked;  ///< Boxes that hold all that are not wholly transparent, and not many more.
+    Region opaque; ///< Boxes of pixels that are all wholly opaque.
+};
 
 /// Renders pictures at the pixel size at which they are shown, and keeps those used last.
 class PictureCache
@@ -22,12 +29,8 @@ public:
     /// Renders a picture that `Get` will soon be asked for, and says nothing of one that cannot be read: `Get` will.
     /// A PNG is left to `Get`.
     void Prepare(const Sprite& sprite, int width, int height, Color tint);
-    /// Boxes of the picture's pixels that are all wholly opaque, most of them in a few boxes; none while the picture is
-    /// not rendered at that size. Valid until the next call.
-    const std::vector<Rect>& OpaqueArea(const Sprite& sprite, int width, int height, Color tint);
-    /// The smallest box of the picture's pixels outside which all are wholly transparent (empty when all are);
-    /// nothing while the picture is not rendered at that size.
-    std::optional<Rect> InkArea(const Sprite& sprite, int width, int height, Color tint);
+    /// Where the picture paints; null while it is not rendered at that size. Valid until the next call.
+    const PictureAreas* Areas(const Sprite& sprite, int width, int height, Color tint);
     /// Forgets everything, and from now on keeps up to so many pixels.
     void Reset(std::size_t pixelBudget);
 
@@ -39,8 +42,7 @@ private:
         int height;
         Color tint;
         Surface surface;
-        std::optional<std::vector<Rect>> opaque; ///< Found when first asked for.
-        std::optional<Rect> ink;                 ///< Found when first asked for.
+        std::optional<PictureAreas> areas; ///< Found when first asked for.
     };
 
     /// Throws when the picture cannot be read.

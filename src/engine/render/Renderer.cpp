@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <pixman.h>
 #include <span>
 
 namespace engine {
@@ -38,15 +39,6 @@ void Collect(const Node& node, const Transform& parentToCanvas, Rect clip, float
         Collect(*child, toCanvas, node.clipsChildren ? visible : clip, opacity, items);
 }
 
-Rect Union(const Rect& a, const Rect& b)
-{
-    if (a.IsEmpty() || b.IsEmpty())
-        return a.IsEmpty() ? b : a;
-    const float left = std::min(a.x, b.x);
-    const float top = std::min(a.y, b.y);
-    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
-}
-
 Rect Snapped(const Rect& box)
 {
     const Vec2 corner{std::round(box.x), std::round(box.y)};
@@ -69,13 +61,19 @@ void ClipTo(cairo_t* painter, const Rect& box)
     cairo_clip(painter);
 }
 
-using Region = Owned<cairo_region_t, cairo_region_destroy>;
-
 /// The box is on whole pixels.
 cairo_rectangle_int_t ToPixels(const Rect& box)
 {
     return {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
             static_cast<int>(box.height)};
+}
+
+/// A copy of the region, moved by whole pixels.
+Region Moved(const cairo_region_t* region, Vec2 by)
+{
+    Region moved(cairo_region_copy(region));
+    cairo_region_translate(moved.get(), static_cast<int>(by.x), static_cast<int>(by.y));
+    return moved;
 }
 
 void ClipTo(cairo_t* painter, const cairo_region_t* region)
@@ -109,6 +107,33 @@ void TraceRoundedBox(cairo_t* painter, const Rect& box, float cornerRadius)
     cairo_close_path(painter);
 }
 
+using PixelImage = Owned<pixman_image_t, pixman_image_unref>;
+
+PixelImage ImageOf(cairo_surface_t* surface, pixman_format_code_t format)
+{
+    return PixelImage(pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                               cairo_image_surface_get_height(surface),
+                                               reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                                               cairo_image_surface_get_stride(surface)));
+}
+
+/// Lays rendered pixels with their corner at `corner` over the frame, inside `region` only: as a copy pixel for pixel
+/// through the clip, without the cost of a path.
+void Composite(pixman_image_t* frame, cairo_surface_t* pixels, Vec2 corner, float opacity, const cairo_region_t* region)
+{
+    cairo_surface_flush(pixels);
+    const PixelImage source = ImageOf(pixels, PIXMAN_a8r8g8b8);
+    const auto alpha = static_cast<std::uint16_t>(std::lround(opacity * 0xffff));
+    const pixman_color_t tint{0, 0, 0, alpha};
+    const PixelImage mask(opacity < 1 ? pixman_image_create_solid_fill(&tint) : nullptr);
+    for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
+        cairo_rectangle_int_t box;
+        cairo_region_get_rectangle(region, i, &box);
+        pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), frame, box.x - static_cast<int>(corner.x),
+                                 box.y - static_cast<int>(corner.y), 0, 0, box.x, box.y, box.width, box.height);
+    }
+}
+
 /// Copies rendered pixels over `box` of an item: pixel for pixel, and so sharp and fast, where the item only moves.
 void Copy(cairo_t* painter, cairo_surface_t* pixels, const Rect& box, const DrawItem& item,
           const Transform& canvasToFrame)
@@ -131,17 +156,24 @@ void Renderer::Resize(int width)
 {
     if (frame && width == frameArea.width)
         return;
-    const float scale = width / Canvas.width;
-    const int height = WholePixels(Canvas.height * scale);
-    frame = MakeSurface(width, height, CAIRO_FORMAT_RGB24);
-    frameArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    canvasToFrame = Transform::Scaling({scale, scale});
-    pictures.Reset(CachedFrames * width * height);
-    texts.clear();
+    DrawInto(MakeSurface(width, WholePixels(Canvas.height * (width / Canvas.width)), CAIRO_FORMAT_RGB24));
+}
+
+void Renderer::DrawInto(Surface pixels)
+{
+    const int width = cairo_image_surface_get_width(pixels.get());
+    if (width != frameArea.width) {
+        const float scale = width / Canvas.width;
+        canvasToFrame = Transform::Scaling({scale, scale});
+        pictures.Reset(CachedFrames * width * WholePixels(Canvas.height * scale));
+        texts.clear();
+    }
+    frame = std::move(pixels);
+    frameArea = {0, 0, static_cast<float>(width), static_cast<float>(cairo_image_surface_get_height(frame.get()))};
     isBlank = true;
 }
 
-Rect Renderer::Draw(const Node& root)
+std::vector<Rect> Renderer::Draw(const Node& root)
 {
     return Draw(Collect(root));
 }
@@ -162,36 +194,41 @@ void Renderer::PreparePictures(const std::vector<DrawItem>& items)
         }
 }
 
-Rect Renderer::Draw(std::vector<DrawItem> items)
+std::vector<Rect> Renderer::Draw(std::vector<DrawItem> items)
 {
-    const Rect changed = std::exchange(isBlank, false) ? frameArea : Changes(items).Intersection(frameArea);
+    const cairo_rectangle_int_t whole = ToPixels(frameArea);
+    const Region changed(std::exchange(isBlank, false) ? cairo_region_create_rectangle(&whole) : Changes(items));
     drawn = std::move(items);
-    if (changed.IsEmpty())
+    if (cairo_region_is_empty(changed.get()))
         return {};
 
     // From the top down: where each item can still be seen, once what opaque items over it cover is taken away. An
-    // item that nothing of the change shows is not painted at all. Pictures are then copied box by box, and other
-    // items, whose paths are laid down faster at once, over all that is still uncovered.
-    const cairo_rectangle_int_t whole = ToPixels(changed);
-    const Region uncovered(cairo_region_create_rectangle(&whole));
+    // item that nothing of the change shows is not painted at all. Pictures are then copied box by box where they have
+    // pixels to show, and other items, whose paths are laid down faster at once, over the changes around all of
+    // themselves that is still uncovered.
+    const Region uncovered(cairo_region_copy(changed.get()));
     std::vector<Region> shown(drawn.size());
     for (std::size_t i = drawn.size(); i-- > 0;) {
-        const cairo_rectangle_int_t bounds = ToPixels(PixelBounds(drawn[i]).Intersection(changed));
+        const cairo_rectangle_int_t bounds = ToPixels(PixelBounds(drawn[i]));
         if (bounds.width <= 0 || bounds.height <= 0 ||
             cairo_region_contains_rectangle(uncovered.get(), &bounds) == CAIRO_REGION_OVERLAP_OUT)
             continue;
+        shown[i].reset(cairo_region_copy(uncovered.get()));
+        cairo_region_intersect_rectangle(shown[i].get(), &bounds);
         if (std::holds_alternative<Sprite>(drawn[i].content)) {
-            shown[i].reset(cairo_region_copy(uncovered.get()));
-            cairo_region_intersect_rectangle(shown[i].get(), &bounds);
+            if (const std::optional<Placed> placed = Placement(drawn[i]))
+                cairo_region_intersect(shown[i].get(), Moved(placed->areas->inked.get(), placed->corner).get());
         } else {
             cairo_rectangle_int_t extents;
-            cairo_region_get_extents(uncovered.get(), &extents);
-            shown[i].reset(cairo_region_create_rectangle(&extents));
+            cairo_region_get_extents(shown[i].get(), &extents);
+            shown[i].reset(cairo_region_copy(changed.get()));
+            cairo_region_intersect_rectangle(shown[i].get(), &extents);
         }
         Cover(uncovered.get(), drawn[i]);
     }
 
     const Painter painter(cairo_create(frame.get()));
+    const PixelImage pixels = ImageOf(frame.get(), PIXMAN_x8r8g8b8);
     if (!cairo_region_is_empty(uncovered.get())) {
         cairo_save(painter.get());
         ClipTo(painter.get(), uncovered.get());
@@ -202,15 +239,31 @@ Rect Renderer::Draw(std::vector<DrawItem> items)
         if (!shown[i])
             continue;
         const DrawItem& item = drawn[i];
+        if (const std::optional<Placed> placed = Placement(item)) {
+            const cairo_rectangle_int_t clip = ToPixels(Snapped(canvasToFrame.Bounds(item.clip)));
+            cairo_region_intersect_rectangle(shown[i].get(), &clip);
+            const Vec2 pixelSize = PictureSize(item);
+            if (cairo_surface_t* picture = pictures.Get(std::get<Sprite>(item.content), WholePixels(pixelSize.x),
+                                                        WholePixels(pixelSize.y), item.color.WithAlpha(1)))
+                Composite(pixels.get(), picture, placed->corner, item.color.a, shown[i].get());
+            continue;
+        }
         cairo_save(painter.get());
         ClipTo(painter.get(), shown[i].get());
         ClipTo(painter.get(), Snapped(canvasToFrame.Bounds(item.clip)));
         std::visit([&](const auto& content) { Paint(painter.get(), item, content); }, item.content);
         cairo_restore(painter.get());
     }
-    cairo_surface_flush(frame.get());
+    cairo_surface_mark_dirty(frame.get());
     std::erase_if(texts, [](const auto& entry) { return entry.first.expired(); });
-    return changed;
+    std::vector<Rect> boxes(cairo_region_num_rectangles(changed.get()));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        cairo_rectangle_int_t box;
+        cairo_region_get_rectangle(changed.get(), static_cast<int>(i), &box);
+        boxes[i] = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+                    static_cast<float>(box.height)};
+    }
+    return boxes;
 }
 
 Rect Renderer::PixelBounds(const DrawItem& item)
@@ -224,18 +277,25 @@ Rect Renderer::PixelBounds(const DrawItem& item)
     const Rect bounds = Snapped(canvasToFrame.Bounds(visible)).Inset(-2, -2);
     // A picture copied pixel for pixel paints nothing where its pixels are wholly transparent, as in the sky above a
     // row of hills.
+    const std::optional<Placed> placed = Placement(item);
+    if (!placed)
+        return bounds;
+    const Rect& ink = placed->areas->ink;
+    return Rect{ink.x + placed->corner.x, ink.y + placed->corner.y, ink.width, ink.height}.Intersection(bounds);
+}
+
+std::optional<Renderer::Placed> Renderer::Placement(const DrawItem& item)
+{
     const auto* sprite = std::get_if<Sprite>(&item.content);
     if (!sprite || !OnlyMoves(item.toCanvas))
-        return bounds;
+        return std::nullopt;
     const Vec2 pixels = PictureSize(item);
-    std::optional<Rect> ink =
-        pictures.InkArea(*sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1));
-    if (!ink)
-        return bounds;
+    const PictureAreas* areas =
+        pictures.Areas(*sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1));
+    if (!areas)
+        return std::nullopt;
     const Transform toFrame = canvasToFrame * item.toCanvas;
-    ink->x += std::floor(toFrame.x0 + 0.5f);
-    ink->y += std::floor(toFrame.y0 + 0.5f);
-    return ink->Intersection(bounds);
+    return Placed{areas, {std::floor(toFrame.x0 + 0.5f), std::floor(toFrame.y0 + 0.5f)}};
 }
 
 // Only what is certain: an upright shape inside its rounded corners and border, or the opaque parts of a picture that
@@ -259,20 +319,16 @@ void Renderer::Cover(cairo_region_t* uncovered, const DrawItem& item)
         const float corner = std::ceil(std::max(shape->cornerRadius, 0.0f) * toFrame.xx);
         cover(box.Inset(border + corner, border));
         cover(box.Inset(border, border + corner));
-    } else if (const auto* sprite = std::get_if<Sprite>(&item.content)) {
-        const Vec2 pixels = PictureSize(item);
-        const Vec2 corner{std::floor(toFrame.x0 + 0.5f), std::floor(toFrame.y0 + 0.5f)};
-        for (Rect band :
-             pictures.OpaqueArea(*sprite, WholePixels(pixels.x), WholePixels(pixels.y), item.color.WithAlpha(1))) {
-            band.x += corner.x;
-            band.y += corner.y;
-            cover(band);
-        }
+    } else if (const std::optional<Placed> placed = Placement(item)) {
+        const Region opaque = Moved(placed->areas->opaque.get(), placed->corner);
+        const cairo_rectangle_int_t pixels = ToPixels(clip);
+        cairo_region_intersect_rectangle(opaque.get(), &pixels);
+        cairo_region_subtract(uncovered, opaque.get());
     }
 }
 
 // Items are paired from both ends, so that one which comes or goes leaves those after it unchanged.
-Rect Renderer::Changes(const std::vector<DrawItem>& items)
+cairo_region_t* Renderer::Changes(const std::vector<DrawItem>& items)
 {
     std::span<const DrawItem> before = drawn;
     std::span<const DrawItem> after = items;
@@ -280,15 +336,16 @@ Rect Renderer::Changes(const std::vector<DrawItem>& items)
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
-    Rect changed;
+    std::vector<cairo_rectangle_int_t> boxes;
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         if (i < before.size() && i < after.size() && before[i] == after[i])
             continue;
         for (const auto& list : {before, after})
             if (i < list.size())
-                changed = Union(changed, PixelBounds(list[i]));
+                if (const Rect box = PixelBounds(list[i]).Intersection(frameArea); !box.IsEmpty())
+                    boxes.push_back(ToPixels(box));
     }
-    return changed;
+    return cairo_region_create_rectangles(boxes.data(), static_cast<int>(boxes.size()));
 }
 
 void Renderer::Paint(cairo_t* painter, const DrawItem& item, const Shape& shape)

@@ -19,10 +19,14 @@ public:
 
     /// The frame has the canvas's proportions.
     void Resize(int width);
-    /// Returns the whole pixels that were painted anew; empty when the frame is as it was.
-    Rect Draw(const Node& root);
+    /// Draws from now on into these pixels, of the canvas's proportions and 0x00RRGGBB, such as a window's: all of them
+    /// at the next draw.
+    void DrawInto(Surface pixels);
+    /// Returns the boxes of whole pixels that were painted anew, which do not overlap; none when the frame is as it
+    /// was.
+    std::vector<Rect> Draw(const Node& root);
     /// As the other, of what the scene wanted drawn when it was collected.
-    Rect Draw(std::vector<DrawItem> items);
+    std::vector<Rect> Draw(std::vector<DrawItem> items);
 
     /// What the scene wants drawn, to be drawn later: it holds on to its texts.
     static std::vector<DrawItem> Collect(const Node& root);
@@ -43,11 +47,20 @@ private:
         Surface surface;
     };
 
+    /// Of a picture that is copied pixel for pixel: where it paints, and the frame's pixel at its corner.
+    struct Placed
+    {
+        const PictureAreas* areas;
+        Vec2 corner;
+    };
+
     Rect PixelBounds(const DrawItem& item);
+    std::optional<Placed> Placement(const DrawItem& item);
     Vec2 PictureSize(const DrawItem& item) const;
     /// Takes from `uncovered` what the item paints wholly opaque, whatever lies beneath.
     void Cover(cairo_region_t* uncovered, const DrawItem& item);
-    Rect Changes(const std::vector<DrawItem>& items);
+    /// The boxes of the frame that `items` paint otherwise than what was drawn last.
+    cairo_region_t* Changes(const std::vector<DrawItem>& items);
     void Paint(cairo_t* painter, const DrawItem& item, const Shape& shape);
     void Paint(cairo_t* painter, const DrawItem& item, const Sprite& sprite);
     void Paint(cairo_t* painter, const DrawItem& item, const std::shared_ptr<const TextBlock>& text);

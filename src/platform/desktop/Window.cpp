@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <cstring>
 #include <thread>
 
 namespace platform {
@@ -44,24 +43,19 @@ SdlSurface View(cairo_surface_t* pixels, Uint32 format)
         cairo_image_surface_get_height(pixels), 32, cairo_image_surface_get_stride(pixels), format));
 }
 
-/// Copies the changed pixels of the frame to the screen. Where both have the same pixels, row by row with plain copies:
-/// SDL's own copy writes past the caches, which costs several times more for a frame that is read again at once.
-void CopyToScreen(cairo_surface_t* frame, const SDL_Rect& changed, SDL_Surface* screen, SDL_Rect onScreen)
+/// The pixels of the window's surface inside `view`, for the renderer to draw in, where both have the same format.
+engine::Surface ViewOfScreen(SDL_Surface* screen, const SDL_Rect& view)
 {
     const SDL_Rect whole{0, 0, screen->w, screen->h};
     SDL_Rect inside;
     if (screen->format->format != SDL_PIXELFORMAT_XRGB8888 || SDL_MUSTLOCK(screen) ||
-        !SDL_IntersectRect(&onScreen, &whole, &inside) || !SDL_RectEquals(&inside, &onScreen)) {
-        SDL_BlitSurface(View(frame, SDL_PIXELFORMAT_XRGB8888).get(), &changed, screen, &onScreen);
-        return;
-    }
-    const int fromStride = cairo_image_surface_get_stride(frame);
-    const auto* from = cairo_image_surface_get_data(frame) + static_cast<std::ptrdiff_t>(changed.y) * fromStride +
-                       static_cast<std::ptrdiff_t>(changed.x) * 4;
-    auto* to = static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(onScreen.y) * screen->pitch +
-               static_cast<std::ptrdiff_t>(onScreen.x) * 4;
-    for (int row = 0; row < changed.h; ++row, from += fromStride, to += screen->pitch)
-        std::memcpy(to, from, static_cast<std::size_t>(changed.w) * 4);
+        !SDL_IntersectRect(&view, &whole, &inside) || !SDL_RectEquals(&inside, &view))
+        return {};
+    auto* pixels = static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(view.y) * screen->pitch +
+                   static_cast<std::ptrdiff_t>(view.x) * 4;
+    engine::Surface surface(
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, view.w, view.h, screen->pitch));
+    return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? std::move(surface) : engine::Surface();
 }
 
 volatile std::sig_atomic_t hasClosingSignal = false;
@@ -189,21 +183,30 @@ void Window::Present(const engine::Node& root)
     if (!screen)
         return;
     const SDL_Rect view = ToSdl(Letterbox({static_cast<float>(screen->w), static_cast<float>(screen->h)}));
-    renderer.Resize(view.w);
-    SDL_Rect changed = ToSdl(renderer.Draw(root));
+    // The renderer draws straight into the window's pixels where it can, else into a frame of its own that is copied.
+    // A window that was resized or uncovered is filled anew, its letterbox too.
+    if (screen != shownScreen) {
+        shownScreen = screen;
+        isStale = true;
+    }
     if (isStale) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0x2b, 0x20, 0x19));
-        changed = {0, 0, view.w, view.h};
+        engine::Surface pixels = ViewOfScreen(screen, view);
+        drawsOnScreen = pixels != nullptr;
+        renderer.DrawInto(drawsOnScreen ? std::move(pixels) : engine::MakeSurface(view.w, view.h, CAIRO_FORMAT_RGB24));
     }
-    if (SDL_RectEmpty(&changed))
-        return;
-
-    SDL_Rect onScreen{view.x + changed.x, view.y + changed.y, changed.w, changed.h};
-    CopyToScreen(renderer.Frame(), changed, screen, onScreen);
+    std::vector<SDL_Rect> changes;
+    for (const engine::Rect& box : renderer.Draw(root)) {
+        const SDL_Rect changed = ToSdl(box);
+        SDL_Rect onScreen{view.x + changed.x, view.y + changed.y, changed.w, changed.h};
+        if (!drawsOnScreen)
+            SDL_BlitSurface(View(renderer.Frame(), SDL_PIXELFORMAT_XRGB8888).get(), &changed, screen, &onScreen);
+        changes.push_back(onScreen);
+    }
     if (std::exchange(isStale, false))
         SDL_UpdateWindowSurface(window);
-    else
-        SDL_UpdateWindowSurfaceRects(window, &onScreen, 1);
+    else if (!changes.empty())
+        SDL_UpdateWindowSurfaceRects(window, changes.data(), static_cast<int>(changes.size()));
 }
 
 Vec2 Window::SizeInPoints() const

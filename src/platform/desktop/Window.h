@@ -31,7 +31,9 @@ private:
 
     SDL_Window* window = nullptr;
     engine::Renderer renderer;
-    bool isStale = true; ///< All of the window has to be shown again.
+    bool isStale = true;               ///< All of the window has to be shown again.
+    const void* shownScreen = nullptr; ///< The window's surface that was last drawn on.
+    bool drawsOnScreen = false;        ///< Into the surface's own pixels.
 };
 
 } // namespace platform
