@@ -141,8 +141,10 @@ void Gfun::KeepCheckpoint()
     const bool hasJustDeparted = checkpoint && pd.fBoukenchu && !checkpoint->fBoukenchu;
     if (!IsIdleAtHome() && !hasJustDeparted)
         return;
+    // Most frames change nothing, and comparing costs less than copying.
     auto logs = std::exchange(pd.arrayBD, {});
-    checkpoint = pd;
+    if (!checkpoint || *checkpoint != pd)
+        checkpoint = pd;
     pd.arrayBD = std::move(logs);
     isCheckpointUnsaved = true;
 }

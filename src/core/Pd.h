@@ -107,4 +107,6 @@ struct Pd
 
     /// "Pd", a blank and the record's JSON text.
     std::string ToString() const;
+
+    bool operator==(const Pd&) const = default;
 };
