@@ -117,21 +117,31 @@ PixelImage ImageOf(cairo_surface_t* surface, pixman_format_code_t format)
                                                cairo_image_surface_get_stride(surface)));
 }
 
-/// Lays rendered pixels with their corner at `corner` over the frame, inside `region` only: as a copy pixel for pixel
-/// through the clip, without the cost of a path.
-void Composite(pixman_image_t* frame, cairo_surface_t* pixels, Vec2 corner, float opacity, const cairo_region_t* region)
+/// Lays rendered pixels with their corner at `corner` over the frame, inside `region` only: pixel for pixel through the
+/// clip, without the cost of a path. Where they are wholly opaque, `opaque` on the frame, they are merely copied.
+void Composite(pixman_image_t* frame, cairo_surface_t* pixels, Vec2 corner, float opacity, cairo_region_t* region,
+               const cairo_region_t* opaque)
 {
     cairo_surface_flush(pixels);
     const PixelImage source = ImageOf(pixels, PIXMAN_a8r8g8b8);
     const auto alpha = static_cast<std::uint16_t>(std::lround(opacity * 0xffff));
     const pixman_color_t tint{0, 0, 0, alpha};
     const PixelImage mask(opacity < 1 ? pixman_image_create_solid_fill(&tint) : nullptr);
-    for (int i = 0; i < cairo_region_num_rectangles(region); ++i) {
-        cairo_rectangle_int_t box;
-        cairo_region_get_rectangle(region, i, &box);
-        pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), frame, box.x - static_cast<int>(corner.x),
-                                 box.y - static_cast<int>(corner.y), 0, 0, box.x, box.y, box.width, box.height);
+    const auto lay = [&](pixman_op_t operation, const cairo_region_t* boxes) {
+        for (int i = 0; i < cairo_region_num_rectangles(boxes); ++i) {
+            cairo_rectangle_int_t box;
+            cairo_region_get_rectangle(boxes, i, &box);
+            pixman_image_composite32(operation, source.get(), mask.get(), frame, box.x - static_cast<int>(corner.x),
+                                     box.y - static_cast<int>(corner.y), 0, 0, box.x, box.y, box.width, box.height);
+        }
+    };
+    if (!mask) {
+        const Region copied(cairo_region_copy(region));
+        cairo_region_intersect(copied.get(), opaque);
+        cairo_region_subtract(region, copied.get());
+        lay(PIXMAN_OP_SRC, copied.get());
     }
+    lay(PIXMAN_OP_OVER, region);
 }
 
 /// Copies rendered pixels over `box` of an item: pixel for pixel, and so sharp and fast, where the item only moves.
@@ -245,7 +255,8 @@ std::vector<Rect> Renderer::Draw(std::vector<DrawItem> items)
             const Vec2 pixelSize = PictureSize(item);
             if (cairo_surface_t* picture = pictures.Get(std::get<Sprite>(item.content), WholePixels(pixelSize.x),
                                                         WholePixels(pixelSize.y), item.color.WithAlpha(1)))
-                Composite(pixels.get(), picture, placed->corner, item.color.a, shown[i].get());
+                Composite(pixels.get(), picture, placed->corner, item.color.a, shown[i].get(),
+                          Moved(placed->areas->opaque.get(), placed->corner).get());
             continue;
         }
         cairo_save(painter.get());
