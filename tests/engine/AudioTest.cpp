@@ -1,3 +1,4 @@
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Outputs.h"
 #include "engine/audio/SoundFile.h"
 #include "platform/desktop/Environment.h"
@@ -5,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <numeric>
+#include <ranges>
 
 namespace {
 
@@ -88,6 +90,79 @@ TEST_F(Sound, AMissingClipIsNamedAndPlayGoesOn)
     EXPECT_GT(Listen(1), 1);
     EXPECT_THAT(stage.log.errors,
                 testing::ElementsAre(testing::HasSubstr("music/absent.ogg"), testing::HasSubstr("sounds/absent.ogg")));
+}
+
+/// The first seconds of a stereo track, whose loudest sample is a little under half of full scale.
+std::vector<float> Music(float seconds)
+{
+    engine::SoundFile file(platform::FindAssetDirectory() + "/music/home.ogg");
+    return file.Read(static_cast<std::int64_t>(seconds * file.Rate()));
+}
+
+/// Through a stereo limiter in pieces of the given sizes, over and over.
+std::vector<float> Limit(std::vector<float> samples, const std::vector<int>& pieceFrames)
+{
+    engine::Limiter limiter(2, engine::MixingRate);
+    for (std::size_t at = 0, piece = 0; at < samples.size(); ++piece) {
+        const std::size_t size =
+            std::min<std::size_t>(2 * pieceFrames[piece % pieceFrames.size()], samples.size() - at);
+        limiter.Process(std::span(samples).subspan(at, size));
+        at += size;
+    }
+    return samples;
+}
+
+constexpr std::size_t DelayFrames = 44;
+
+/// The gain on each frame of `out` against the same frame of `in`, where `in` is loud enough to tell.
+std::vector<float> Gains(std::span<const float> in, std::span<const float> out)
+{
+    std::vector<float> gains;
+    for (std::size_t at = 0; at + 1 < in.size(); at += 2) {
+        const std::size_t channel = std::abs(in[at]) >= std::abs(in[at + 1]) ? at : at + 1;
+        if (std::abs(in[channel]) > 0.05f)
+            gains.push_back(out[channel + 2 * DelayFrames] / in[channel]);
+    }
+    return gains;
+}
+
+TEST(Limiter, PassesAMixWithinFullScaleOnUnchangedAMillisecondLater)
+{
+    std::vector<float> music = Music(4);
+    std::ranges::transform(music, music.begin(), [](float sample) { return 2 * sample; });
+    for (const std::vector<int>& pieces : {std::vector{1024}, {1, 37, 4410}, {20, 100}}) {
+        const std::vector<float> heard = Limit(music, pieces);
+        ASSERT_EQ(heard.size(), music.size());
+        EXPECT_TRUE(std::ranges::all_of(std::span(heard).first(2 * DelayFrames), [](float s) { return s == 0; }));
+        EXPECT_TRUE(std::ranges::equal(std::span(heard).subspan(2 * DelayFrames),
+                                       std::span(music).first(music.size() - 2 * DelayFrames)));
+    }
+}
+
+TEST(Limiter, TurnsALoudPassageDownSmoothlyAndThenLetsGo)
+{
+    // Quiet music, the same four times as loud for a second, a lone spike far over full scale, and quiet again.
+    constexpr std::size_t Second = 2 * engine::MixingRate;
+    std::vector<float> mix = Music(8);
+    std::transform(mix.begin() + Second, mix.begin() + 2 * Second, mix.begin() + Second,
+                   [](float sample) { return 4 * sample; });
+    mix[3 * Second] = 8;
+    const std::vector<float> heard = Limit(mix, {1024});
+
+    const float peak = std::ranges::max(heard | std::views::transform([](float sample) { return std::abs(sample); }));
+    EXPECT_LE(peak, 1);
+    EXPECT_GT(peak, 0.99f);
+    for (const std::size_t second : {1, 3}) {
+        const std::vector<float> gains = Gains(std::span(mix).subspan(second * Second, Second - 2 * DelayFrames),
+                                               std::span(heard).subspan(second * Second, Second));
+        EXPECT_LT(std::ranges::min(gains), second == 1 ? 0.6f : 0.2f);
+        // A gain that jumps would be heard as a click.
+        for (std::size_t frame = 1; frame < gains.size(); ++frame)
+            ASSERT_NEAR(gains[frame], gains[frame - 1], 0.02f) << "at frame " << frame << " of second " << second;
+    }
+    // Within three seconds of the spike the sound is as it was.
+    EXPECT_TRUE(std::ranges::equal(std::span(heard).subspan(6 * Second + 2 * DelayFrames, Second),
+                                   std::span(mix).subspan(6 * Second, Second)));
 }
 
 } // namespace
