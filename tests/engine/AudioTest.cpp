@@ -81,6 +81,19 @@ TEST_F(Sound, EffectsOverlapAtAVolumeHeldWithinBounds)
     EXPECT_LT(play(-1, 1), 1e-6);
 }
 
+TEST_F(Sound, MusicUnderManyLoudEffectsStaysWithinFullScale)
+{
+    auto& music = stage.Root().Add<AudioSource>("music/home", true);
+    music.Play();
+    Listen(1);
+    for (int i = 0; i < 24; ++i)
+        music.PlayOneShot("sounds/meow");
+    Listen(2);
+    const float peak = std::ranges::max(heard | std::views::transform([](float sample) { return std::abs(sample); }));
+    EXPECT_LE(peak, 1);
+    EXPECT_GT(peak, 0.9f);
+}
+
 TEST_F(Sound, AMissingClipIsNamedAndPlayGoesOn)
 {
     auto& source = stage.Root().Add<AudioSource>("music/absent");

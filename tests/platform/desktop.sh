@@ -7,7 +7,7 @@ fi
 game="$1"
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" LC_ALL=C ALSOFT_DRIVERS=none
+export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" LC_ALL=C SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 cd /
 

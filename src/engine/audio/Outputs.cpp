@@ -1,10 +1,12 @@
 #include "engine/audio/Outputs.h"
 
 #include "engine/Log.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SoundFile.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -19,6 +21,8 @@ constexpr std::int64_t FramesPerBuffer = 8192;
 constexpr std::size_t QueuedBuffers = 6;
 /// Beyond so many effects at once, a new one takes the place of the oldest.
 constexpr std::size_t MostEffects = 24;
+/// Frames mixed at a time for the speakers, some 23 ms.
+constexpr int FramesPerMix = 1024;
 
 ALint SourceValue(ALuint source, ALenum name)
 {
@@ -132,7 +136,6 @@ public:
 
     std::unique_ptr<AudioChannel> OpenChannel() override;
     void Update(float seconds) override;
-    void SetPaused(bool isPaused) override { isPaused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
 
     std::string PathOf(const AudioClip& clip) const { return assetDirectory + "/" + clip + ".ogg"; }
 
@@ -254,6 +257,61 @@ void Mixer::Update(float)
     std::ranges::for_each(channels, &Channel::Update);
 }
 
+/// Mixes on SDL's audio thread whenever the speakers want more, within full scale.
+class Speakers : public Mixer
+{
+public:
+    Speakers(ALCdevice* device, ALCcontext* context, std::string assetDirectory)
+        : Mixer(device, context, std::move(assetDirectory))
+    {}
+
+    ~Speakers() override
+    {
+        if (output != 0)
+            SDL_CloseAudioDevice(output);
+        if (isStarted)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// False when there is nothing to play on.
+    bool Open()
+    {
+        isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!isStarted)
+            return false;
+        SDL_AudioSpec wanted{};
+        wanted.freq = MixingRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 2;
+        wanted.samples = FramesPerMix;
+        wanted.callback = [](void* speakers, Uint8* stream, int bytes) {
+            static_cast<Speakers*>(speakers)->Mix(
+                {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+        };
+        wanted.userdata = this;
+        SDL_AudioSpec obtained{};
+        // SDL converts to whatever the device takes.
+        output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+        if (output == 0)
+            return false;
+        SDL_PauseAudioDevice(output, 0);
+        return true;
+    }
+
+    void SetPaused(bool isPaused) override { SDL_PauseAudioDevice(output, isPaused ? 1 : 0); }
+
+private:
+    void Mix(std::span<float> samples)
+    {
+        alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+        limiter.Process(samples);
+    }
+
+    bool isStarted = false;
+    SDL_AudioDeviceID output = 0;
+    Limiter limiter{2, MixingRate};
+};
+
 class Loopback : public Mixer
 {
 public:
@@ -267,6 +325,7 @@ public:
         std::vector<float> samples(static_cast<std::size_t>(owedFrames));
         owedFrames -= static_cast<double>(samples.size());
         alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size()));
+        limiter.Process(samples);
         listener(samples);
         Mixer::Update(seconds);
     }
@@ -276,6 +335,7 @@ public:
 
 private:
     double owedFrames = 0;
+    Limiter limiter{1, MixingRate};
 };
 
 class Silence : public AudioOutput, public AudioChannel
@@ -298,11 +358,24 @@ public:
 
 std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory)
 {
-    constexpr ALCint Settings[] = {ALC_FREQUENCY, MixingRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        if (ALCcontext* context = alcCreateContext(device, Settings))
-            return std::make_unique<Mixer>(device, context, assetDirectory);
-        alcCloseDevice(device);
+    // A mix in floating point has no limiter of its own: ours costs nothing while the sound is not too loud.
+    constexpr ALCint Settings[] = {ALC_FREQUENCY,
+                                   MixingRate,
+                                   ALC_FORMAT_CHANNELS_SOFT,
+                                   ALC_STEREO_SOFT,
+                                   ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT,
+                                   ALC_HRTF_SOFT,
+                                   ALC_FALSE,
+                                   0};
+    if (ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr)) {
+        if (ALCcontext* context = alcCreateContext(device, Settings)) {
+            auto speakers = std::make_unique<Speakers>(device, context, assetDirectory);
+            if (speakers->Open())
+                return speakers;
+        } else {
+            alcCloseDevice(device);
+        }
     }
     Log::Info("No audio device: the game runs silent.");
     return std::make_unique<Silence>();
