@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <optional>
@@ -277,8 +278,21 @@ public:
     bool Open()
     {
         isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!isStarted)
-            return false;
+        return isStarted && Connect();
+    }
+
+    /// A paused device is let go of, since SDL would go on waking to play silence on it.
+    void SetPaused(bool isPaused) override
+    {
+        if (!isPaused && output == 0)
+            Connect();
+        else if (isPaused && output != 0)
+            SDL_CloseAudioDevice(std::exchange(output, 0));
+    }
+
+private:
+    bool Connect()
+    {
         SDL_AudioSpec wanted{};
         wanted.freq = MixingRate;
         wanted.format = AUDIO_F32SYS;
@@ -292,15 +306,11 @@ public:
         SDL_AudioSpec obtained{};
         // SDL converts to whatever the device takes.
         output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (output == 0)
-            return false;
-        SDL_PauseAudioDevice(output, 0);
-        return true;
+        if (output != 0)
+            SDL_PauseAudioDevice(output, 0);
+        return output != 0;
     }
 
-    void SetPaused(bool isPaused) override { SDL_PauseAudioDevice(output, isPaused ? 1 : 0); }
-
-private:
     void Mix(std::span<float> samples)
     {
         alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
@@ -354,6 +364,14 @@ public:
     float Position() const override { return 0; }
 };
 
+/// Only loopback devices are mixed on, which need none of the sound systems that OpenAL would otherwise load.
+/// A choice of drivers made before the game started is kept.
+ALCdevice* OpenLoopbackDevice()
+{
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    return alcLoopbackOpenDeviceSOFT(nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory)
@@ -368,7 +386,7 @@ std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory)
                                    ALC_HRTF_SOFT,
                                    ALC_FALSE,
                                    0};
-    if (ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr)) {
+    if (ALCdevice* device = OpenLoopbackDevice()) {
         if (ALCcontext* context = alcCreateContext(device, Settings)) {
             auto speakers = std::make_unique<Speakers>(device, context, assetDirectory);
             if (speakers->Open())
@@ -386,7 +404,7 @@ std::unique_ptr<AudioOutput> OpenAudioLoopback(const std::string& assetDirectory
 {
     constexpr ALCint Settings[] = {
         ALC_FREQUENCY, MixingRate, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
-    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCdevice* device = OpenLoopbackDevice();
     ALCcontext* context = device ? alcCreateContext(device, Settings) : nullptr;
     if (!context)
         throw std::runtime_error("Cannot open the loopback audio device");
