@@ -102,6 +102,11 @@ void Engine::Step(float seconds)
     scheduler->ResumeAtEndOfFrame();
 }
 
+double Engine::SecondsUntilDue() const
+{
+    return posted.empty() ? scheduler->SecondsUntilDue() : 0;
+}
+
 void Engine::RunComponents()
 {
     const std::vector<Component*> shown = ShownComponents(*root, shownCount);

@@ -46,6 +46,9 @@ public:
     /// layout, and the routines that wait for the frame's end. Does nothing while paused.
     void Step(float seconds);
     float DeltaTime() const { return deltaTime; }
+    /// How long the scene can go without a frame, if nothing comes from outside: until a routine is due or a posted
+    /// callback waits. Infinite when nothing is waited for.
+    double SecondsUntilDue() const;
 
     /// Runs `callback` before the next frame.
     void Post(std::function<void()> callback);

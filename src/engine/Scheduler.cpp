@@ -2,6 +2,9 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -28,6 +31,17 @@ void Scheduler::StopAll(const Component& owner)
 {
     for (Task& task : tasks)
         task.isOver |= task.owner == &owner;
+}
+
+double Scheduler::SecondsUntilDue() const
+{
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Task& task : tasks)
+        if (!task.isOver)
+            soonest = std::min(soonest, task.waitKind == Wait::Kind::EndOfFrame
+                                            ? 0
+                                            : std::max(task.wakeTime - Now(task.waitKind), 0.0));
+    return soonest;
 }
 
 void Scheduler::BeginFrame(float gameSeconds, float realSeconds)

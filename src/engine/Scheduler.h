@@ -18,6 +18,10 @@ public:
     /// Ends every routine. Not from within one.
     void Clear() { tasks.clear(); }
 
+    /// How long until a routine is to be resumed, as time goes now: 0 for one that waits for the next frame or the
+    /// frame's end, and infinite when none waits.
+    double SecondsUntilDue() const;
+
     void BeginFrame(float gameSeconds, float realSeconds);
     void ResumeTimed();
     void ResumeAtEndOfFrame();

@@ -2,6 +2,7 @@
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace {
 
@@ -158,6 +159,35 @@ TEST(Routines, BeginAtOnceAndKeepTheirPaceWhileHidden)
         owner.StopRoutine(handle);
         stage.Run(1);
         EXPECT_EQ(count, 1 + expected) << wait.seconds;
+    }
+}
+
+// A window that rests while its screen is still wakes when the first routine is due; a step that long resumes it.
+TEST(Routines, SayWhenTheFirstIsDue)
+{
+    const std::pair<Wait, double> cases[] = {
+        {NextFrame(), 0}, {EndOfFrame(), 0}, {WaitForSeconds(0.4f), 0.4}, {WaitForSecondsRealtime(2.5f), 2.5}};
+    for (const auto& [wait, seconds] : cases) {
+        int count = 0;
+        Stage stage;
+        EXPECT_EQ(stage.Engine().SecondsUntilDue(), std::numeric_limits<double>::infinity());
+        Component& owner = stage.Root().Add<Component>();
+        const RoutineHandle handle = owner.StartRoutine(CountAfter(wait, &count));
+        stage.Engine().Step(0);
+        const double due = stage.Engine().SecondsUntilDue();
+        EXPECT_NEAR(due, seconds, 0.005) << seconds;
+        if (due > 0) {
+            stage.Engine().Step(static_cast<float>(due) / 2);
+            EXPECT_NEAR(stage.Engine().SecondsUntilDue(), due / 2, 0.001) << seconds;
+            stage.Engine().Step(static_cast<float>(stage.Engine().SecondsUntilDue()));
+            EXPECT_EQ(count, 2) << seconds;
+        }
+        owner.StopRoutine(handle);
+        stage.Engine().Step(0);
+        stage.Engine().Post([] {});
+        EXPECT_EQ(stage.Engine().SecondsUntilDue(), 0) << seconds;
+        stage.Engine().Step(0);
+        EXPECT_EQ(stage.Engine().SecondsUntilDue(), std::numeric_limits<double>::infinity()) << seconds;
     }
 }
 

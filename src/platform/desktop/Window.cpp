@@ -21,6 +21,8 @@ constexpr int SmallestWidth = 180;
 /// How much of the screen's height the window takes at first, leaving room for its title bar.
 constexpr float FirstShareOfScreen = 0.9f;
 constexpr int MinimisedPollMilliseconds = 250;
+/// The longest time between frames while the screen stays still.
+constexpr double RestSeconds = 0.1;
 
 /// The largest box of the canvas's proportions in the middle of `room`, on whole units.
 engine::Rect Letterbox(Vec2 room)
@@ -159,6 +161,16 @@ int Window::Run(engine::Engine& engine)
         if (engine.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, MinimisedPollMilliseconds);
             lastFrame = Steady::now();
+        } else if (stillFrames >= engine.targetFrameRate) {
+            // After a second in which nothing on the screen changed, the next frame waits for the player, the window,
+            // a routine that is due, or a tenth of a second, whichever comes first, and then for the frame's turn.
+            const auto due = std::chrono::duration<double>(std::clamp(engine.SecondsUntilDue(), 0.0, RestSeconds));
+            const Steady::time_point rest = lastFrame + std::chrono::duration_cast<Steady::duration>(due);
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(rest - Steady::now()).count();
+            if (wait <= 0 || !SDL_WaitEventTimeout(nullptr, static_cast<int>(wait)))
+                std::this_thread::sleep_until(rest);
+            nextFrame = std::max(lastFrame + period, Steady::now());
+            std::this_thread::sleep_until(nextFrame);
         } else {
             nextFrame = std::max(nextFrame + period, Steady::now());
             std::this_thread::sleep_until(nextFrame);
@@ -171,17 +183,17 @@ int Window::Run(engine::Engine& engine)
             continue;
         const Steady::time_point now = Steady::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-        Present(engine.Root());
+        stillFrames = Present(engine.Root()) ? 0 : stillFrames + 1;
     }
     engine.Close();
     return *engine.ExitRequest();
 }
 
-void Window::Present(const engine::Node& root)
+bool Window::Present(const engine::Node& root)
 {
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!screen)
-        return;
+        return false;
     const SDL_Rect view = ToSdl(Letterbox({static_cast<float>(screen->w), static_cast<float>(screen->h)}));
     // The renderer draws straight into the window's pixels where it can, else into a frame of its own that is copied.
     // A window that was resized or uncovered is filled anew, its letterbox too.
@@ -207,6 +219,7 @@ void Window::Present(const engine::Node& root)
         SDL_UpdateWindowSurface(window);
     else if (!changes.empty())
         SDL_UpdateWindowSurfaceRects(window, changes.data(), static_cast<int>(changes.size()));
+    return !changes.empty();
 }
 
 Vec2 Window::SizeInPoints() const

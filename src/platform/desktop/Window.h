@@ -19,8 +19,8 @@ public:
 
     /// Runs frames until the player or the game closes it, and returns the exit code.
     int Run(engine::Engine& engine);
-    /// Puts what has changed of the scene on the screen.
-    void Present(const engine::Node& root);
+    /// Puts what has changed of the scene on the screen, and says whether anything had.
+    bool Present(const engine::Node& root);
 
 private:
     void SetIcon(const std::string& assetDirectory);
@@ -33,7 +33,9 @@ private:
     engine::Renderer renderer;
     bool isStale = true;               ///< All of the window has to be shown again.
     const void* shownScreen = nullptr; ///< The window's surface that was last drawn on.
-    bool drawsOnScreen = false;        ///< Into the surface's own pixels.
+    bool drawsOnScreen = false;
+    int stillFrames =
+        0; ///< Frames in a row that changed nothing on the screen.        ///< Into the surface's own pixels.
 };
 
 } // namespace platform
