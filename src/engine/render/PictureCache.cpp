@@ -102,6 +102,36 @@ cairo_rectangle_int_t Run(int left, int right, int top, int bottom)
     return {left, top, right - left, bottom - top};
 }
 
+/// The smallest box outside which all pixels are wholly transparent, found pixel by pixel; empty when all are.
+Rect InkBox(cairo_surface_t* surface)
+{
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        // Colours are multiplied by their alpha, so a wholly transparent pixel is 0.
+        const auto first = std::find_if(row, row + width, [](std::uint32_t pixel) { return pixel != 0; });
+        if (first == row + width)
+            continue;
+        const auto last = std::find_if(std::reverse_iterator(row + width), std::reverse_iterator(first),
+                                       [](std::uint32_t pixel) { return pixel != 0; });
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last.base() - row));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (bottom == 0)
+        return {};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+            static_cast<float>(bottom - top)};
+}
+
 PictureAreas AreasOf(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
@@ -145,30 +175,8 @@ PictureAreas AreasOf(cairo_surface_t* surface)
             x = std::max(right, left + 1);
         }
     }
-    PictureAreas areas{{},
-                       Region(cairo_region_create_rectangles(inked.data(), static_cast<int>(inked.size()))),
-                       Region(cairo_region_create_rectangles(opaque.data(), static_cast<int>(opaque.size())))};
-    // The bands are only as fine as their rows, so the box of the ink is found pixel by pixel.
-    int left = width;
-    int right = 0;
-    int top = height;
-    int bottom = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        const auto first = std::find_if(row, row + width, [](std::uint32_t pixel) { return pixel != 0; });
-        if (first == row + width)
-            continue;
-        const auto last = std::find_if(std::reverse_iterator(row + width), std::reverse_iterator(first),
-                                       [](std::uint32_t pixel) { return pixel != 0; });
-        left = std::min(left, static_cast<int>(first - row));
-        right = std::max(right, static_cast<int>(last.base() - row));
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (bottom > 0)
-        areas.ink = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-                     static_cast<float>(bottom - top)};
-    return areas;
+    return {InkBox(surface), Region(cairo_region_create_rectangles(inked.data(), static_cast<int>(inked.size()))),
+            Region(cairo_region_create_rectangles(opaque.data(), static_cast<int>(opaque.size())))};
 }
 
 } // namespace
