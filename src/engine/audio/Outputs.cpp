@@ -22,8 +22,9 @@ constexpr std::int64_t FramesPerBuffer = 8192;
 constexpr std::size_t QueuedBuffers = 6;
 /// Beyond so many effects at once, a new one takes the place of the oldest.
 constexpr std::size_t MostEffects = 24;
-/// Frames mixed at a time for the speakers, some 23 ms.
-constexpr int FramesPerMix = 1024;
+/// Frames mixed at a time for the speakers, some 46 ms. Each mix wakes a thread, which costs a still screen more than
+/// the mixing itself; a mix half as long would let an effect be heard 23 ms sooner.
+constexpr int FramesPerMix = 2048;
 
 ALint SourceValue(ALuint source, ALenum name)
 {
