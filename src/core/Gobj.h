@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+#include <vector>
+
 namespace engine {
 class Image;
 class Node;
@@ -33,6 +35,8 @@ public:
     engine::Node* panelBoukenEnd = nullptr;
     engine::Node* panelBoukenchuP03 = nullptr;
     engine::Node* panelBoukenEndP03 = nullptr;
+    /// The cards of the quest tab, which its overlay covers wholly.
+    std::vector<engine::Node*> underPanelBoukenchu;
     engine::Image* imageKelpoBoukenEndP02 = nullptr;
     engine::Image* imageKelpoBoukenEndP03 = nullptr;
     engine::Image* imageChamiBoukenEndP02 = nullptr;

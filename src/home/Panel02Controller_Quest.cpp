@@ -144,7 +144,12 @@ void Panel02Controller::ShowOverlays()
     const Pd& pd = Gfun::Ins().pd;
     const bool isOnQuestTab = pd.mainActivePanel == TabQuest;
     const bool isOnLogTab = pd.mainActivePanel == TabLog;
-    scene.panelBoukenchu->SetActive(isOnQuestTab && pd.QuestState() != QuestIdle);
+    const bool isCovered = isOnQuestTab && pd.QuestState() != QuestIdle;
+    scene.panelBoukenchu->SetActive(isCovered);
+    // What the overlay covers is neither updated nor drawn, which spares every frame of a waiting game a third of its
+    // objects.
+    for (engine::Node* card : scene.underPanelBoukenchu)
+        card->SetActive(!isCovered);
     scene.panelBoukenEnd->SetActive(isOnQuestTab && pd.QuestState() == QuestBack);
     scene.panelBoukenchuP03->SetActive(isOnLogTab && pd.QuestState() != QuestIdle);
     scene.panelBoukenEndP03->SetActive(isOnLogTab && pd.QuestState() == QuestBack);

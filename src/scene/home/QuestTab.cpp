@@ -111,7 +111,9 @@ void BuildQuestTab(engine::Node& tab)
     labels.MainPanel_2_SubTitle_1 = &CardHeading(cat);
     BuildStatus(cat, quest, labels);
     BuildSlots(cat, quest, labels);
-    BuildDestination(ui::Card(tab, "Dungeon", {24, 984, 1032, 432}).Owner(), quest, labels);
+    engine::Node& dungeon = ui::Card(tab, "Dungeon", {24, 984, 1032, 432}).Owner();
+    BuildDestination(dungeon, quest, labels);
+    Gobj::Ins().underPanelBoukenchu = {&cat, &dungeon};
     BuildOverlay(tab, quest, Gobj::Ins());
 }
 
