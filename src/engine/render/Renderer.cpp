@@ -185,7 +185,10 @@ void Renderer::DrawInto(Surface pixels)
 
 std::vector<Rect> Renderer::Draw(const Node& root)
 {
-    return Draw(Collect(root));
+    // The list of the frame before is filled anew, so that a frame seldom allocates more than its items' own.
+    std::vector<DrawItem> items = std::move(spare);
+    engine::Collect(root, {}, Canvas, 1, items);
+    return Draw(std::move(items));
 }
 
 std::vector<DrawItem> Renderer::Collect(const Node& root)
@@ -208,7 +211,8 @@ std::vector<Rect> Renderer::Draw(std::vector<DrawItem> items)
 {
     const cairo_rectangle_int_t whole = ToPixels(frameArea);
     const Region changed(std::exchange(isBlank, false) ? cairo_region_create_rectangle(&whole) : Changes(items));
-    drawn = std::move(items);
+    spare = std::exchange(drawn, std::move(items));
+    spare.clear();
     if (cairo_region_is_empty(changed.get()))
         return {};
 

@@ -70,6 +70,7 @@ private:
     Transform canvasToFrame;
     bool isBlank = true;
     std::vector<DrawItem> drawn;
+    std::vector<DrawItem> spare; ///< Empty, with the memory of the list drawn before.
     PictureCache pictures;
     std::map<std::weak_ptr<const TextBlock>, RenderedText, std::owner_less<>> texts;
 };
