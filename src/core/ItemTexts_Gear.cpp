@@ -14,7 +14,7 @@ constexpr ItemText Texts[] = {
         "软皮缝成的帽子，还给耳朵留了两个洞。"}},
     {ItemWaterCap, {"水のボウシ", "Water Cap", "Mũ nước", "水之帽"}, {
         "かぶると ひんやりする ボウシ。 火の粉くらいなら へっちゃら。",
-        "Cool as a rock pool. Sparks fizzle out when they land on it.",
+        "Cool as a tide pool. Sparks fizzle out when they land on it.",
         "Đội vào mát rượi. Tàn lửa rơi trúng là tắt ngóm.",
         "戴上凉丝丝的，火星落上去就灭了。"}},
     {ItemAluminumCap, {"アルミのボウシ", "Aluminum Cap", "Mũ nhôm", "铝帽"}, {
@@ -89,7 +89,7 @@ constexpr ItemText Texts[] = {
         "上面的波纹能挡住热气，却一根毛也不会打湿。"}},
     {ItemAluminumPoncho, {"アルミのポンチョ", "Alminum Poncho", "Poncho nhôm", "铝披风"}, {
         "うすくて じょうぶな ポンチョ。 歩くと シャカシャカ 音が する。",
-        "Thin, tough and crinkly. Not the thing for sneaking about.",
+        "Thin, tough and crinkly. Not the thing for sneaking around.",
         "Mỏng mà bền, bước đi cứ sột soạt. Khó mà rình ai được.",
         "又薄又结实，走起路来沙沙响，别想偷偷溜过去。"}},
     {ItemFlamePoncho, {"炎のポンチョ", "Flame Poncho", "Poncho lửa", "火焰披风"}, {
@@ -124,7 +124,7 @@ constexpr ItemText Texts[] = {
         "背后绣着招财猫，一个劲儿地把好运招过来。"}},
     {ItemHealingPoncho, {"癒しのポンチョ", "Healing Poncho", "Poncho chữa lành", "治愈披风"}, {
         "おひさまの においが する ポンチョ。 くるまると いたみが ひいていく。",
-        "It smells of washing dried in the sun. Aches melt away inside it.",
+        "It smells like laundry dried in the sun. Aches melt away inside it.",
         "Thơm mùi nắng mới phơi. Cuộn mình vào là hết đau.",
         "有一股晒过太阳的香味，裹在里面就不疼了。"}},
     {ItemDarkPoncho, {"闇のポンチョ", "Dark Poncho", "Poncho bóng tối", "黑暗披风"}, {
@@ -159,7 +159,7 @@ constexpr ItemText Texts[] = {
         "一挥就溅起水花，还能拿来做灭火的工具。"}},
     {ItemAluminumClaws, {"アルミのツメ", "Aluminum Claws", "Móng vuốt nhôm", "铝爪"}, {
         "かるくて さびない ツメ。 カンヅメも あけられる。",
-        "Light, rustproof and rather good at opening tins.",
+        "Light, rustproof and pretty good at opening cans.",
         "Nhẹ, không gỉ, mở hộp cá cũng rất tiện.",
         "轻巧又不生锈，开罐头也很顺手。"}},
     {ItemFlameClaws, {"炎のツメ", "Flame Claws", "Móng vuốt lửa", "火焰爪"}, {
@@ -224,7 +224,7 @@ constexpr ItemText Texts[] = {
         "走一步就哗啦一声，地面再烫也凉快。"}},
     {ItemAluminumBoots, {"アルミのブーツ", "Aluminum Boots", "Giày nhôm", "铝靴"}, {
         "かがみの ように みがいた ブーツ。 ヒゲの 手入れにも べんり。",
-        "Polished so bright that you can tidy your whiskers in them.",
+        "Polished so bright that you can groom your whiskers in them.",
         "Bóng như gương, soi vào vuốt ria cũng được.",
         "擦得像镜子一样亮，可以照着理胡子。"}},
     {ItemFlameBoots, {"炎のブーツ", "Flame Boots", "Giày lửa", "火焰靴"}, {
@@ -239,7 +239,7 @@ constexpr ItemText Texts[] = {
         "鞋里垫着春风，走上一整天也不闷脚。"}},
     {ItemSteelBoots, {"鋼鉄のブーツ", "Steel Boots", "Giày thép", "钢铁靴"}, {
         "何を ふんでも 平気な ブーツ。 重すぎて スキップは できない。",
-        "You can tread on anything in these. Skipping is out of the question.",
+        "You can step on anything in these. Skipping is out of the question.",
         "Giẫm lên gì cũng chẳng sao. Nhưng đừng mơ nhảy chân sáo.",
         "踩到什么都不怕，不过别想蹦蹦跳跳了。"}},
     {ItemDragonBoots, {"龍印のブーツ", "Dragon Boots", "Giày rồng", "龙纹靴"}, {

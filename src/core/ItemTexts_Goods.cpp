@@ -74,7 +74,7 @@ constexpr ItemText Texts[] = {
         "只有猫爪那么大的一片，爷爷总能派上用场。"}},
     {ItemShortScrew, {"短かいネジ", "Short Screw", "Vít ngắn", "短螺丝"}, {
         "ころころ よく ころがる ネジ。 じゃれて なくさない ように。",
-        "It rolls beautifully. Try not to bat it under the cupboard.",
+        "It rolls beautifully. Try not to bat it under the couch.",
         "Lăn rất thích. Đừng nghịch mà hất nó vào gầm tủ nhé.",
         "滚起来可好玩了，小心别拨到柜子底下去。"}},
     {ItemLargePlate, {"大きな板きれ", "Large Plate", "Bảng lớn", "大板"}, {
@@ -154,7 +154,7 @@ constexpr ItemText Texts[] = {
         "这可不是普通的铜，它在嗡嗡响。拿给爷爷看看吧。"}},
     {ItemGoldOreSp, {"すごい金鉱石", "Gold Ore SP", "Quặng vàng SP", "SP金矿石"}, {
         "めったに 見つからない すごい 金の 鉱石。 とくべつな 合成が できる。",
-        "Gold ore in a thousand, for a very special synthesis.",
+        "One gold ore in a thousand, good for a very special synthesis.",
         "Quặng vàng nghìn viên có một, dành cho lần tổng hợp thật đặc biệt.",
         "千里挑一的金矿石，能用来做特别的合成。"}},
     {ItemDoorKey, {"トビラのカギ", "Door's Key", "Chìa khóa cửa", "门钥匙"}, {

@@ -3,7 +3,7 @@
 // clang-format off
 const StoryScene Farewell = {3, {
     "おじいさん「気を つけて 行くんじゃよ。 あぶなく なったら、 すぐに 帰って おいで」\n\nケルポ「ニャーン！」",
-    "Grandpa: Mind your whiskers, Kelpo. If things turn nasty, come straight home. Supper will keep.\nKelpo: Meow!",
+    "Grandpa: Watch your whiskers, Kelpo. If things get scary, come straight home. Your supper will keep.\nKelpo: Meow!",
     "Ông nội: Đi đứng cẩn thận nhé, Kelpo. Hễ thấy nguy là chạy về ngay, ông phần cơm cho cháu.\nKelpo: Meo meo!",
     "爷爷：路上小心呀，凯波。遇到危险就马上回家，爷爷给你留着饭呢。\n凯波：喵！",
 }, SeNone, SeMeow};
@@ -14,14 +14,14 @@ std::vector<StoryChapter> GemChapters()
         // Opening: scenes 1 to 4
         {
             {1, {
-                "ある 山の ふもとに、 おじいさんと 灰色の ネコが すんで いました。 ネコの 名前は ケルポ。\n\nおじいさんは 何でも 直すのが とくい。 ケルポは どこでも ねるのが とくいです。",
+                "ある 山の ふもとに、 おじいさんと 灰色の ネコが すんで いました。 ネコの 名前は ケルポ。\n\nおじいさんは 何でも 直すのが とくい。 ケルポは どこでも ねるのが とくいです。 ふたりは まいにち のんびり くらして いました。",
                 "At the foot of a tall mountain lived an old man and a gray cat called Kelpo.\nThe old man could mend anything, and Kelpo could sleep anywhere. Nothing much ever happened, and that suited them both.",
                 "Ngày xưa, dưới chân một ngọn núi cao, có ông lão sống cùng chú mèo xám tên là Kelpo.\nÔng thì cái gì cũng sửa được, còn Kelpo thì chỗ nào cũng ngủ được. Ngày lại ngày cứ thế trôi qua êm ả.",
                 "高高的山脚下，住着一位老爷爷和一只叫凯波的灰猫。\n爷爷什么都会修，凯波在哪儿都能睡。日子过得安安静静。",
             }},
             {1, {
                 "ドッカーン！\n\nある 日の こと、 山の ほうで ものすごい 音が しました。\n\nおじいさん「おっと、 お茶が こぼれたわい。 ケルポ、 見に 行って みよう」",
-                "KA-BOOM!\nOne afternoon the mountain gave such a bang that the tea jumped out of its cup.\nGrandpa: Goodness me! Come along, Kelpo. We had better take a look.",
+                "KA-BOOM!\nOne afternoon the mountain gave such a bang that the tea jumped out of its cup.\nGrandpa: Goodness gracious! Come on, Kelpo. We'd better go take a look.",
                 "ĐÙNG!\nMột chiều nọ, chân núi bỗng nổ vang, nước trà bắn cả ra khỏi chén.\nÔng nội: Ối chà, chuyện gì thế nhỉ? Kelpo ơi, ông cháu mình ra xem nào.",
                 "轰隆！\n一天下午，山脚传来一声巨响，震得茶水都跳出了杯子。\n爷爷：哎哟！凯波，咱们过去瞧瞧。",
             }, SeExplosion},
@@ -47,7 +47,7 @@ std::vector<StoryChapter> GemChapters()
                 "得救的小猫一口气喝了三碟牛奶，这才擦擦胡子开了口。\n恰米：谢谢你们！我叫恰米，来自猫的世界。可是，那里已经被老鼠占领了。",
             }},
             {4, {
-                "チャミ「わたしたちの 世界は、 虹の宝玉が まもって くれて いました。 それを デビルネと いう 大ネズミが、 こわして しまったんです」\n\nおじいさん「なんと、 らんぼうな」",
+                "チャミ「わたしたちの 世界は、 虹の宝玉が まもって くれて いました。 それを ある 夜、 ツノの ある 大ネズミの デビルネが、 こわして しまったんです」\n\nおじいさん「なんと、 らんぼうな。 直す ほうの 身にも なって ほしいわい」",
                 "Chami: The Rainbow Jewel had always kept us safe. Then one night a great horned rat called Devilne crept up to it and smashed it.\nGrandpa: Smashed it! And never a thought for who would have to mend it.",
                 "Chami: Bao đời nay, Viên ngọc cầu vồng vẫn che chở cho xứ mèo. Thế mà một đêm, tên chuột có sừng Devilne lẻn đến, đập vỡ tan.\nÔng nội: Chao ôi, cái đồ phá phách!",
                 "恰米：彩虹珠宝一直守护着我们。可是一天夜里，长着犄角的大老鼠德布尼把它砸碎了。\n爷爷：唉，真是太胡闹了。",
@@ -60,7 +60,7 @@ std::vector<StoryChapter> GemChapters()
             }},
             {3, {
                 "ケルポ「ニャー！」\n\nケルポは もう ほらあなの 前に 立って いました。\n\nおじいさん「そうか、 手伝うか。 よし、 道具の ことは わしに まかせなさい」",
-                "Kelpo: Meow!\nHe was already standing at the mouth of the cave.\nGrandpa: So you mean to help her, do you? Good lad. You do the questing, and I'll do the hammering.",
+                "Kelpo: Meow!\nHe was already standing at the mouth of the cave.\nGrandpa: So you mean to help her, do you? Good boy. You do the questing, and I'll do the hammering.",
                 "Kelpo: Meo!\nNgoảnh lại đã thấy chú đứng sẵn ở cửa hang.\nÔng nội: Cháu muốn giúp em hả? Ngoan lắm. Cháu cứ việc lên đường, đồ nghề đã có ông lo.",
                 "凯波：喵！\n一转眼，他已经站在洞口了。\n爷爷：想帮她呀？好孩子。你只管去冒险，工具就包在爷爷身上。",
             }, SeMeow},
@@ -97,13 +97,13 @@ std::vector<StoryChapter> GemChapters()
         // The yellow gem: scenes 15 to 17
         {
             {9, {
-                "黄の宝石を 作業台に おくと、 へやが 月夜の ように 明るく なりました。\n\nおじいさん「ほう、 これで 三つか。 ランプの 油が いらんのう」",
+                "黄の宝石を 作業台に おくと、 へやが 月夜の ように 明るく なりました。\n\nおじいさん「ほう、 これで 三つか。 ランプの 油が いらんのう」\n\nチャミ「おじいさん、 それは かえさないと いけませんよ」",
                 "On the workbench, the Yellow Gem lit up the room like a small full moon.\nGrandpa: Three already! Think what we'd save in lamp oil.\nChami: Grandpa, we do have to give it back.",
                 "Đặt lên bàn thợ, Đá quý vàng soi sáng cả nhà như vầng trăng rằm tí hon.\nÔng nội: Được ba viên rồi cơ à! Thế này thì đỡ tốn dầu đèn.\nChami: Ông ơi, mình còn phải mang trả đấy ạ.",
                 "黄色宝石往工作台上一放，屋里就像升起了一轮小月亮。\n爷爷：都三颗啦！这下可省灯油喽。\n恰米：爷爷，这是要还回去的呀。",
             }},
             {10, {
-                "チャミ「東の 空が 赤いでしょう？ あれは 朝やけでは なくて、 炎のようさいです。 ひげが こげない ように、 気を つけましょう」",
+                "チャミ「東の 空が 赤いでしょう？ あれは 朝やけでは なくて、 炎のようさいです。 ヒゲが こげない ように、 気を つけましょう」",
                 "Chami: Do you see that red glow in the east? That isn't the sunrise. It's the Fortress of Fire, and the fourth gem is inside. We may come home with shorter whiskers.",
                 "Chami: Anh thấy trời đằng đông đỏ rực không? Chẳng phải bình minh đâu, Pháo đài lửa đấy ạ. Vào đó khéo lúc về ria ngắn mất một nửa.",
                 "恰米：看见东边那片红光了吗？那不是朝霞，是火之堡垒。\n恰米：当心别把胡子烤卷啦。",
@@ -120,7 +120,7 @@ std::vector<StoryChapter> GemChapters()
             }},
             {12, {
                 "チャミ「ようさいの むこうの 空に、 風の浮き島が あります。 島から 島へ、 とびうつって いくんです。 ・・・ 下は 見ない ほうが いいですよ」",
-                "Chami: Beyond the fortress, up among the clouds, is the Floating Wind Island. You get about by jumping from one bit to the next. The trick is never, ever to look down.",
+                "Chami: Beyond the fortress, up among the clouds, is the Floating Wind Island. You get around by jumping from one island to the next. The trick is never, ever to look down.",
                 "Chami: Qua khỏi pháo đài, lơ lửng giữa mây là Đảo Gió Nổi. Muốn đi thì phải nhảy từ đảo này sang đảo kia. Bí quyết là tuyệt đối đừng nhìn xuống ạ.",
                 "恰米：堡垒那头的云彩里，有一片漂浮的风岛，得从一座岛跳到另一座岛。\n恰米：诀窍嘛，就是千万别往下看。",
             }},
@@ -135,7 +135,7 @@ std::vector<StoryChapter> GemChapters()
                 "回家路上一直下着雨，蓝色宝石里却是个大晴天。\n恰米：第五颗！我们把一小块天空带回来啦。",
             }},
             {14, {
-                "チャミ「北の 鋼鉄のトリデは、 ワナだらけです。 ゆかも かべも、 カチカチ いって います。 あやしい ボタンは、 おさないで くださいね」",
+                "チャミ「北の 鋼鉄のトリデは、 ワナだらけです。 ゆかも カベも、 カチカチ いって います。 あやしい ボタンは、 おさないで くださいね」",
                 "Chami: Now north, to the Steel Fort. It is stuffed with traps. The floors tick, the walls click, and if you see an interesting lever, Kelpo, please don't pat it.",
                 "Chami: Giờ mình lên phương bắc, tới Pháo đài thép. Ở đó bẫy giăng khắp nơi, sàn kêu tích tắc, tường kêu lách cách. Thấy cái cần gạt nào hay hay, anh đừng có khều nhé.",
                 "恰米：北边的钢铁堡垒到处是陷阱，地板滴答响，墙壁咔嗒响。\n恰米：看见好玩的拉杆，可千万别伸爪子。",
@@ -145,7 +145,7 @@ std::vector<StoryChapter> GemChapters()
         // The indigo gem: scenes 24 to 26
         {
             {15, {
-                "その 夜、 二ひきは やねの 上で 藍の宝石を ながめました。\n\nチャミ「六つめ。 ふるさとの 夜空と おなじ 色です。 みんな、 元気かなあ」",
+                "その 夜、 二ひきは やねの 上で 藍の宝石を ながめました。\n\nチャミ「六つめ。 ふるさとの 夜空と おなじ 色です。 みんな、 元気かなあ」\n\nケルポは そっと チャミの そばに よりました。",
                 "That night the two of them took the Indigo Gem up on the roof.\nChami: Six. It's just the color of the night at home. I wonder if everyone is all right.\nKelpo moved a little closer.",
                 "Đêm ấy, hai anh em mang Đá quý chàm lên mái nhà ngồi ngắm.\nChami: Viên thứ sáu. Giống hệt màu trời đêm quê em. Không biết mọi người có bình an không.\nKelpo lặng lẽ ngồi xích lại gần.",
                 "那天夜里，两只小猫坐在屋顶上看靛色宝石。\n恰米：第六颗。和家乡的夜空一个颜色。不知道大家还好吗……\n凯波悄悄往她身边挪了挪。",

@@ -14,7 +14,7 @@ std::vector<StoryChapter> JewelChapters()
             }, SeHammer},
             {20, {
                 "チャミ「虹の宝玉です！ 前より きれいかも しれません。 これを とうだいの てっぺんに もどせば、 世界は もとどおりです」\n\nおじいさん「ついでに みがいて おいたぞい」",
-                "Chami: The Rainbow Jewel! I think it's even brighter than before.\nGrandpa: I gave it a bit of a polish.\nChami: Now we must carry it back to where it belongs, at the very top of the lighthouse.",
+                "Chami: The Rainbow Jewel! I think it's even brighter than before.\nGrandpa: I gave it a little polish.\nChami: Now we must carry it back to where it belongs, at the very top of the lighthouse.",
                 "Chami: Viên ngọc cầu vồng đây rồi! Hình như còn sáng hơn cả ngày trước.\nÔng nội: Tiện tay ông đánh bóng luôn đấy.\nChami: Giờ mình phải đưa nó về chỗ cũ, trên đỉnh hải đăng ạ.",
                 "恰米：是彩虹珠宝！好像比从前还亮呢。\n爷爷：我顺手擦了擦。\n恰米：现在，要把它送回灯塔的最顶上。",
             }},
@@ -54,7 +54,7 @@ std::vector<StoryChapter> JewelChapters()
             }},
             {1, {
                 "おじいさん「おかえり。 よく がんばったのう」\n\nケルポは 大きな あくびを して、 おじいさんの となりで まるく なりました。\n\nおしまい",
-                "Grandpa: There you are. Well done, my lad.\nThe hero of the world of cats gave an enormous yawn, turned round twice and fell asleep.\n\nThe End",
+                "Grandpa: There you are. Well done, my boy.\nThe hero of the world of cats gave an enormous yawn, turned around twice and fell asleep.\n\nThe End",
                 "Ông nội: Về rồi đấy à. Cháu ông giỏi lắm.\nNgười hùng của xứ mèo ngáp một cái rõ to, xoay hai vòng rồi cuộn tròn ngủ bên ông.\n\nHết",
                 "爷爷：回来啦。干得真不错。\n大英雄打了个大大的哈欠，在爷爷身边蜷成一团，睡着了。\n\n完",
             }},
@@ -64,7 +64,7 @@ std::vector<StoryChapter> JewelChapters()
             {1, {
                 "それから しばらく たった、 ある 日。 ケルポが おひるねを して いると、 すずの 音が ちかづいて きました。\n\nチャミ「ケルポさーん！ おきて ください、 たいへんです！」",
                 "Some time later, in the middle of a particularly good nap, Kelpo heard a little bell. It was coming closer, and fast.\nChami: Kelpo! Kelpo, wake up! Something dreadful has happened!",
-                "Ít lâu sau, đang giữa giấc trưa ngon lành, Kelpo nghe tiếng lục lạc leng keng mỗi lúc một gần.\nChami: Anh Kelpo! Dậy đi anh ơi, nguy to rồi!",
+                "Ít lâu sau, đang giữa giấc trưa ngon lành, Kelpo nghe tiếng chuông leng keng mỗi lúc một gần.\nChami: Anh Kelpo! Dậy đi anh ơi, nguy to rồi!",
                 "过了些日子，凯波午觉睡得正香，一阵铃铛声越来越近。\n恰米：凯波！快醒醒，不好啦！",
             }},
             {4, {
@@ -74,8 +74,8 @@ std::vector<StoryChapter> JewelChapters()
                 "恰米：老鼠又回来了！它们来自一条连珠宝都照不亮的黑暗之路。\n恰米：德布尼正在路的尽头打坏主意呢。",
             }},
             {4, {
-                "ケルポは うーんと のびを して、 つめを とぎました。 とられたのなら、 また とりかえす だけです。\n\nおじいさん「やれやれ。 つちを しまわんで よかったわい」",
-                "Kelpo stretched his front half, then his back half, then sharpened his claws on the table leg. He had won that world back once, and he could do it again.\nGrandpa: Just as well I never put my hammer away.",
+                "ケルポは うーんと のびを して、 ツメを とぎました。 とられたのなら、 また とりかえす だけです。\n\nおじいさん「やれやれ。 つちを しまわんで よかったわい」",
+                "Kelpo stretched his front half, then his back half, then sharpened his claws on the table leg. He had won that world back once, and he could do it again.\nGrandpa: Good thing I never put my hammer away.",
                 "Kelpo vươn vai, duỗi chân, rồi mài vuốt vào chân bàn. Đã giành lại xứ mèo được một lần thì sẽ giành được lần nữa.\nÔng nội: May quá, ông chưa cất cái búa đi.",
                 "凯波伸了个懒腰，在桌腿上磨了磨爪子。能夺回来一次，就能夺回来第二次。\n爷爷：幸好我还没把锤子收起来。",
             }},
@@ -107,13 +107,13 @@ std::vector<StoryChapter> JewelChapters()
         {
             {4, {
                 "チャミ「十五だんめから 先は、 神の装備が ないと 通れない そうです。 あたま、 からだ、 まえ足、 後ろ足。 四つ ぜんぶです」\n\nおじいさん「ずいぶん 服に うるさい 門じゃのう」",
-                "Chami: The voice said that nobody goes past the fifteenth step without divine equipment. Cap, poncho, claws and boots: all four.\nGrandpa: A staircase with a dress code. Whatever next?",
+                "Chami: The voice said that nobody goes past the fifteenth step without divine equipment. Cap, poncho, claws and boots: all four.\nGrandpa: A staircase with a dress code. What will they think of next?",
                 "Chami: Giọng nói ấy bảo phải có trang bị thần thánh mới qua được bậc thứ mười lăm. Mũ, áo, vuốt và ủng, đủ cả bốn món ạ.\nÔng nội: Cầu thang gì mà kén ăn mặc thế không biết.",
                 "恰米：那个声音说，没有神的装备就过不了第十五级。帽子、披风、爪子、靴子，一样都不能少。\n爷爷：这楼梯还挺讲究穿戴。",
             }},
             {4, {
                 "おじいさん「むかしの 宝は、 さびて ねむって おる ものじゃ。 古い 物を 見つけたら、 もって おいで」\n\nケルポは なつかしい ダンジョンを、 もういちど めぐる ことに しました。",
-                "Grandpa: Things that old won't be shining any more. If you dig up something shabby, bring it to me.\nSo Kelpo set off once more for the dungeons he knew so well, this time with his nose to the ground.",
+                "Grandpa: Things that old won't be shining anymore. If you dig up something shabby, bring it to me.\nSo Kelpo set off once more for the dungeons he knew so well, this time with his nose to the ground.",
                 "Ông nội: Của báu lâu đời thì chẳng còn sáng bóng đâu. Thấy món gì cũ kỹ, cháu cứ tha về cho ông.\nThế là Kelpo lại tìm về những ngục tối quen thuộc, mũi dí sát đất.",
                 "爷爷：年头久的宝贝早就不发光啦。捡到什么旧东西，尽管带回来。\n于是，凯波决定把去过的地下城再找一遍。",
             }},
@@ -141,7 +141,7 @@ std::vector<StoryChapter> JewelChapters()
             }, SeVoices},
             {1, {
                 "山の ふもとでは、 きょうも ケルポが おひるね中。\n\nあの ほらあなは いつのまにか 消えて、 そこには 花が いっぱい さいて います。\n\nおしまい",
-                "At the foot of the mountain, an old man sips his tea beside a gray cat asleep in the sun. The cave has gone, and flowers grow where it used to be.\nNothing much happens there now, and that suits them both.\n\nThe End",
+                "At the foot of the mountain, an old man sips his tea beside a gray cat asleep in the sun. The cave is gone, and flowers grow where it used to be.\nNothing much happens there now, and that suits them both.\n\nThe End",
                 "Dưới chân núi, chú mèo xám lại nằm ngủ trong nắng. Cái hang đã biến mất tự bao giờ, chỗ ấy nay nở đầy hoa.\nNgày lại ngày cứ thế trôi qua êm ả.\n\nHết",
                 "山脚下，灰猫又在太阳底下睡着了。\n那个洞穴不知何时消失了，原来的地方开满了鲜花。\n\n完",
             }},

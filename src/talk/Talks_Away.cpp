@@ -12,7 +12,7 @@ constexpr Text4 Wondering = {
 
 constexpr Text4 Plea = {
     "ケルポや、 どうか ぶじに 帰って くるんじゃよ。",
-    "Kelpo, my boy, do come home safe and sound.",
+    "Kelpo, my boy, please come home safe and sound.",
     "Kelpo ơi, cháu nhớ bình an trở về nhé.",
     "凯波啊，你可一定要平平安安地回来。",
 };
@@ -26,7 +26,7 @@ constexpr Text4 OwnAdventure = {
 
 constexpr Text4 PuzzleIsHard = {
     "・・・ むむ、 こりゃ むずかしい。 ここを こうして、 いや、 こっちを ぐいっと ・・・。",
-    "... Hmm, this is a hard one. This bit goes here... no, there... perhaps with a little push...",
+    "... Hmm, this is a hard one. This piece goes here... no, there... perhaps with a little push...",
     "... Hừm, khó thật. Xoay bên này... không phải, bên kia... hay là ấn mạnh một tí...",
     "...唔，可真难。这样转转，不对，那样掰掰...",
 };
@@ -35,7 +35,7 @@ constexpr Text4 PuzzleSnaps = {"バキッ！！", "Crash!!", "Cạch!!", "嘎吱
 
 constexpr Text4 PuzzleBroke = {
     "ああっ、 おんぼろパズルが こわれて しもうた。 ざんねんじゃのう。",
-    "Oh no, the Ragged Puzzle has come to bits. What a pity.",
+    "Oh no, the Ragged Puzzle has fallen to pieces. What a pity.",
     "Ôi thôi, mảnh ghép hình gãy mất rồi. Tiếc quá đi mất.",
     "哎呀，破烂的难题坏掉了。真可惜啊。",
 };
@@ -48,7 +48,7 @@ std::vector<Talk> AwayTalks()
         {TalkOhirune,
          {Wondering,
           {"することも ないし、 ちょいと ひるねでも するかの。",
-           "Well, there's nothing to do. I think I'll have forty winks.",
+           "Well, there's nothing to do. I think I'll catch forty winks.",
            "Chẳng có việc gì làm, thôi thì chợp mắt một lát vậy.", "闲着也是闲着，不如睡个午觉吧。"}}},
 
         {TalkOhiruneEnd,
@@ -64,7 +64,7 @@ std::vector<Talk> AwayTalks()
            "Buồn tay quá. À phải, trong mấy thứ Kelpo tha về có một mảnh ghép hình trông hay ra phết.",
            "真无聊啊。对了，凯波带回来的东西里，有个挺有意思的拼图。"},
           {"あった あった、 おんぼろパズル じゃ。 ひまつぶしに やって みるかの。",
-           "Here it is, the Ragged Puzzle. I'll have a go, just to pass the time.",
+           "Here it is, the Ragged Puzzle. I'll give it a try, just to pass the time.",
            "Đây rồi, mảnh ghép hình cũ kỹ. Chơi thử cho qua thì giờ xem nào.",
            "找到了，就是这个破烂的难题。拿来解解闷吧。"}}},
 
@@ -74,7 +74,7 @@ std::vector<Talk> AwayTalks()
           {"ずいぶん 時間が かかったのう。 もうじき ケルポも 帰って くるじゃろう。",
            "Goodness, that took a long time. Kelpo should be back any minute.",
            "Mất bao nhiêu là thì giờ. Chắc Kelpo cũng sắp về tới nơi.", "花了好长时间呀，凯波也快回来了吧。"},
-          {"なかなか おもしろい パズル じゃったわい。", "Quite a clever little puzzle, that was.",
+          {"なかなか おもしろい パズル じゃったわい。", "That was a clever little puzzle.",
            "Mảnh ghép hình này thú vị thật đấy.", "这个拼图还真挺有意思。"}}},
 
         {TalkOnboroPuzzleBroken,

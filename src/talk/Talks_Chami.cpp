@@ -19,7 +19,7 @@ constexpr Text4 CountThemInTheRecords = {
 
 constexpr Text4 GoAndLook = {
     "「いちど 冒険に 行って さがして みませんか？」",
-    "Shall we go on a quest there and have a sniff around?",
+    "Why don't we go on a quest there and sniff around?",
     "Hay mình tới đó một chuyến tìm thử xem sao ạ?",
     "我们去那里探险一次，找找看好不好？",
 };
@@ -55,7 +55,7 @@ std::vector<Talk> ChamiTalks()
            "I saw a Small Plate in the cave. I had lots of time to look around in there.",
            "Em từng thấy [miếng sắt nhỏ] ở trong hang đấy ạ.", "[小盘子]的话，我在[洞穴]里见到过。"},
           {"「短いネジは 海辺のアジトに おちて いました」",
-           "And there was a Short Screw lying about in the Seaside hideout.",
+           "And there was a Short Screw lying around in the Seaside hideout.",
            "Còn [vít ngắn] thì nằm lăn lóc bên bờ biển.", "[短螺丝]嘛，[海边藏身处]的地上就有。"},
           SeeTheRecords}},
 
@@ -83,7 +83,7 @@ std::vector<Talk> ChamiTalks()
            "Chami 'Chỗ gọi là [căn cứ bên bờ biển] ấy, ngày xưa đâu phải căn cứ gì, mà là khu nghỉ mát đấy ạ.'",
            "恰米：[海边藏身处]从前才不是什么藏身处，而是度假胜地呢。"},
           {"「すずしい 海風を たのしみに、 たくさんの ネコが あそびに きて にぎやか でした」",
-           "Crowds of cats came on holiday for the cool sea air. There was a tail on every towel!",
+           "Crowds of cats came on vacation for the cool sea air. There was a tail on every towel!",
            "Mèo khắp nơi kéo về hóng gió biển mát rượi, đông vui lắm cơ.", "好多猫咪都来吹凉爽的海风，可热闹啦。"},
           {"「でも ネズミに のっとられて アジトに されてからは、 こわくて だれも 近づきません」",
            "But the rats seized it for their hideout, and now nobody dares go near.",
@@ -92,7 +92,7 @@ std::vector<Talk> ChamiTalks()
 
         {TalkLoreCastleWithFog,
          {{"チャミ「キリがかかる城は、 ネコの 王さまが すむ りっぱな お城 でした。 キリなんて なくて、 もっと にぎやか だったんです」",
-           "Chami: The Castle With Fog was once the splendid home of the king cat. There wasn't a wisp of fog, and it was ever so lively.",
+           "Chami: The Castle With Fog was once the splendid home of the king cat. There wasn't a wisp of fog, and it was always so lively.",
            "Chami : Lâu đài áp dụng cho sương mù vốn là cung điện lộng lẫy của vua mèo. Hồi ấy chẳng có tí sương nào, lại nhộn nhịp hơn nhiều.",
            "恰米：[有雾的城堡]原是猫国王住的漂亮城堡，那时一点雾也没有，热闹极了。"},
           {"「ネズミの せいで ネコの 世界は すっかり 元気を なくして しまいました。 とても さびしいです ・・・」",
@@ -116,7 +116,7 @@ std::vector<Talk> ChamiTalks()
            "Chami : Mèo nào cũng mê Đảo gió nổi! Gió thì mát, nắng thì ấm, lăn ra đó ngủ trưa là sướng nhất trần đời.",
            "恰米：猫咪都爱[漂浮的风岛]！风儿凉凉，太阳暖暖，打个滚睡午觉最舒服了。"},
           {"「空とぶマグロ という お魚が とれるので ごはんも おいしいんです。 ケルポさんも きっと 気に入りますよ」",
-           "They catch a fish called the flying tuna there, so the food is lovely too. I'm sure you'll like it, Kelpo!",
+           "They catch a fish called the flying tuna there, so the food is delicious too. I'm sure you'll like it, Kelpo!",
            "Ở đó còn bắt được cá ngừ bay nên đồ ăn ngon lắm. Anh Kelpo chắc chắn sẽ thích cho xem!",
            "那里能捉到飞行吞拿鱼，饭菜也特别香。凯波，你一定会喜欢的！"}}},
 
@@ -181,14 +181,14 @@ std::vector<Talk> ChamiTalks()
            "Chami : Không biết cá thu nước đang ở đâu nhỉ? Em cũng không rõ nữa.",
            "恰米：[水之碎片]会在哪里呢？我也说不准。"},
           {"「水 というくらい ですから、 水に かんけいの ある 場所かも。 海辺のアジト なんて あやしいですね」",
-           "Being water, it may be somewhere wet. The Seaside Hideout smells rather fishy to me.",
+           "Being water, it may be somewhere wet. The Seaside Hideout smells pretty fishy to me.",
            "Đã là nước thì chắc ở chỗ nào có nước. Em thấy nơi ẩn náu bên bờ biển đáng ngờ lắm.",
            "既然是水，也许在和水有关的地方。比如[海边藏身处]就很可疑。"},
           GoAndLook}},
 
         {TalkHintPieceOfFire,
          {{"チャミ「炎のカケラは どこに あるのでしょう。 わたしも たしかな ことは 知らないんです」",
-           "Chami : I wonder where the [Piece of Fire] has got to. I can't say for sure myself.",
+           "Chami : I wonder where the [Piece of Fire] has gone. I can't say for sure myself.",
            "Chami : Sương mù của ngọn lửa nằm ở đâu được nhỉ? Em cũng chẳng biết chắc.",
            "恰米：[火之碎片]到底在哪儿呢？我也不太清楚。"},
           {"「炎 ですから、 火が もえて いる 場所かも しれません。 炎のようさいが あやしいと おもいます」",

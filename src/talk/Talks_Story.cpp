@@ -28,7 +28,7 @@ constexpr Text4 MightBeMended = {
 
 constexpr Text4 KeyInToolBag = {
     "道具の ふくろに 入れて おくから いるときに 使うんじゃよ。",
-    "I'll pop it in your tool bag. Use it when the time comes.",
+    "I'll put it in your tool bag. Use it when the time comes.",
     "Ông cất nó vào túi công cụ đây. Khi nào cần thì cháu lấy ra dùng nhé.",
     "爷爷把它放进工具袋里了，需要的时候就拿出来用吧。",
 };
@@ -60,7 +60,7 @@ std::vector<Talk> HomecomingTalks()
                "Sao cơ? Một bé mèo bị con chuột to khỏe bắt giữ ư? Thế thì ông cháu mình phải làm gì đó thôi!",
                "什么？有只小猫被一只凶巴巴的大老鼠抓住了？这可得想想办法。"},
               {"そうじゃ、 これを もって おいき。 【ねむり粉】 と いってな、 すいこむと たちまち ねむく なるんじゃ。",
-               "Kelpo, take this. It's [Sleep Powder]. One sniff and anybody starts to snore, so mind your own nose.",
+               "Kelpo, take this. It's [Sleep Powder]. One sniff and anybody starts to snore, so watch your own nose.",
                "Cầm lấy cái này. Đây là [Bột ngủ], hít phải một tí là díp cả mắt lại. Coi chừng cái mũi đấy!",
                "凯波，拿着这个。这叫[催眠粉]，吸上一口就会呼呼大睡。"},
               {"あいてが ぐうぐう ねている あいだに そっと 子ネコを たすけて おあげ。",
@@ -100,7 +100,7 @@ std::vector<Talk> HomecomingTalks()
            "Trang bị được cường hóa sẽ có điểm cộng cao hơn, nhờ thế mà tấn công hay phòng thủ đều khá lên.",
            "强化过的装备加成更高，攻击或防御也就更厉害。"},
           {"ただし 強化合成が できるのは おなじ 名前の 装備 どうし だけじゃ。",
-           "Mind you, synthesis only works with two pieces of gear that have the same name.",
+           "But remember, synthesis only works with two pieces of gear that have the same name.",
            "Có điều, phải là hai món trang bị cùng tên thì mới tổng hợp được.",
            "不过呢，只有名字相同的两件装备才能合成强化。"},
           {"強く したい 装備が あったら いつでも わしの ところへ もって おいで。",
@@ -111,7 +111,7 @@ std::vector<Talk> HomecomingTalks()
         MaterialRequest(
             SwFireWall,
             {"ケルポや、 炎のようさいは 火が あつくて なかなか 先へ すすめんのか。 おや、 ヒゲが こげて おるぞ。",
-             "So, Kelpo, the flames in the Fortress of Fire are too hot to get past? Dear me, your whiskers are singed.",
+             "So, Kelpo, the flames in the Fortress of Fire are too hot to get past? Oh my, your whiskers are singed.",
              "Kelpo à, lửa ở Pháo đài Lửa nóng quá nên cháu khó đi tiếp hả? Chà, ria cháu cháy sém cả rồi kìa.",
              "凯波，[火之堡垒]的火太烫，很难往前走吧？瞧，胡子都烤卷了。"},
             {"火を シュッと けせる 道具が あれば よいのう。 材料さえ あれば わしが 作って やれるんじゃが。",

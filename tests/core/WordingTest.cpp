@@ -140,6 +140,24 @@ std::vector<Line> AllLines()
         source << in.rdbuf();
         LineFinder(source.str()).Find(entry.path().lexically_relative(root).string(), lines);
     }
+    // The desktop entry names and describes the game in the menus, in the same four languages.
+    const std::string desktop = "cmake/kelpo-quest.desktop.in";
+    for (const std::string key : {"Name", "Comment"}) {
+        Line line{desktop + ": " + key, {}};
+        std::ifstream in(root / desktop);
+        for (std::string text; std::getline(in, text);) {
+            for (const auto& [language, locale] : {std::pair{LanguageEnglish, ""},
+                                                   {LanguageJapanese, "[ja]"},
+                                                   {LanguageVietnamese, "[vi]"},
+                                                   {LanguageChinese, "[zh_CN]"}}) {
+                const std::string start = key + locale + "=";
+                if (text.starts_with(start))
+                    line.texts[language] = text.substr(start.size());
+            }
+        }
+        EXPECT_TRUE(std::ranges::none_of(line.texts, &std::string::empty)) << line.where;
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -149,6 +167,7 @@ struct Rule
     const char* says;       // what is found, as a regular expression over the line's bytes
     const char* instead;    // what the game writes
     const char* allowed[3]; // longer words that hold it rightly
+    const char* within;     // the folder of sources the rule is kept to, when it is not everywhere
 };
 
 const Rule Rules[] = {
@@ -162,14 +181,24 @@ const Rule Rules[] = {
     {LanguageJapanese, "。」", "」 without 。"},
     {LanguageJapanese, "[0-9](?![0-9a-z]*\\})", "full-width digits"},
     {LanguageJapanese, "デビルネ「((?!」)[\\s\\S])*わたし", "おれ, as Devilne calls himself"},
+    {LanguageJapanese, "かべ", "カベ"},
+    {LanguageJapanese, "(^|[ \n]|「)つめ(?!た)", "ツメ"},
+    {LanguageJapanese, "ひげ", "ヒゲ"},
+    {LanguageJapanese, "にくきゅう", "肉球"},
+    {LanguageJapanese, "兵士の ネコ", "へいたいネコ"},
     {LanguageVietnamese, "Tiếng nói ánh sáng", "Giọng nói nhẹ"},
     {LanguageVietnamese, "(^|\n)Ông:", "Ông nội:"},
-    {LanguageVietnamese, "(^|[ \n])[Cc]ậu ", "chú, for Kelpo"},
+    {LanguageVietnamese, "(^|[ \n])[Cc]ậu([ \n]|$)", "chú, for Kelpo"},
     {LanguageVietnamese, "Đã hiểu", "rồi"},
+    {LanguageVietnamese, "(^|[^o] )[Ll]ính", "mèo lính, for the soldier cats", {"chuột lính"}},
+    {LanguageVietnamese, "lục lạc", "chuông, for Chami's bell"},
+    {LanguageVietnamese, "[Qq]uặng Mithril", "quặng mithril, as quặng đồng"},
     {LanguageChinese, "Devilne", "德布尼"},
     {LanguageChinese, "Tonuto", "爷爷"},
     {LanguageChinese, "地牢", "地下城"},
     {LanguageChinese, "神器", "神的装备"},
+    {LanguageChinese, "士兵(?!猫|鼠)", "士兵猫"},
+    {LanguageChinese, "……", "... in the quest log", {"宝箱却被锁上了……"}, "src/quest/"},
     {LanguageEnglish,
      "\\b([Gg]rey|\\w*[Cc]olour\\w*|[Ff]avourite|[Nn]eighbour\\w*|[Aa]rmour\\w*|[Hh]onour\\w*|"
      "[Ff]lavour\\w*|[Bb]ehaviour|[Hh]arbour|[Rr]umour|[Dd]efence|[Oo]ffence|[Ll]icence|[Pp]ractise|[Cc]entre|"
@@ -177,6 +206,11 @@ const Rule Rules[] = {
      "[Aa]luminium|[Mm]ould\\w*|[Pp]lough\\w*|[Cc]osy|[Tt]yres?|[Ww]hilst|[Pp]yjamas|[Ff]orwards|[Tt]owards|"
      "(realis|recognis|organis|apologis|memoris|sympathis|criticis)\\w*)\\b",
      "American spelling"},
+    {LanguageEnglish,
+     "\\b([Hh]olidays?|[Tt]ins|[Ww]ashing|[Aa]ny more|[Pp]lease may I|(has|have|'s|'ve) got to|[Ll]eapt|[Tt]rod|"
+     "[Tt]rodden|[Ee]ver so|[Hh]ave a go|[Gg]ranny|[Mm]ind you|[Gg]ood lad|"
+     "(went|go|goes|going|turn|turned|wound|wrapped|long way) round(?! and round))\\b",
+     "American words"},
 };
 
 /// Fixed wording kept as it stands, although it differs from the rest.
@@ -188,6 +222,7 @@ const struct
     {LanguageJapanese, "とつぜん まばゆい 光が はなたれて ケルポの 体力が 100 アップした！"},
     {LanguageJapanese, "道具1: "},
     {LanguageJapanese, "道具2: "},
+    {LanguageVietnamese, "Quặng Mithril"},
     {LanguageChinese, "Devilne"},
     {LanguageChinese, "一股神秘的力量将凯波带到了地牢的入口处。"},
     {LanguageChinese, "神器不能带出【光之阶梯】之外。"},
@@ -205,6 +240,8 @@ TEST(Wording, EveryLineKeepsTheGamesNotation)
     for (const Rule& rule : Rules) {
         const std::regex says(rule.says);
         for (const Line& line : lines) {
+            if (rule.within && !line.where.starts_with(rule.within))
+                continue;
             std::string text = line.texts[rule.language];
             if (IsKept(rule.language, text))
                 continue;

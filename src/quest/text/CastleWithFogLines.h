@@ -15,11 +15,11 @@ constexpr Text4 LightFindsRat = {
     "【ヘッドライト】が キリの 道を てらす。 光の 中から つよそうな ネズミが つっこんできた！",
     "The [Head Light] shines into the fog... and onto two big ears. A tough-looking rat charges!",
     "[Đèn pha] rọi vào sương... trúng ngay hai cái tai to. Một con chuột dữ tợn xông tới!",
-    "[头灯]往雾里一照……照出两只大耳朵。一只凶猛的老鼠冲了过来！",
+    "[头灯]往雾里一照...照出两只大耳朵。一只凶猛的老鼠冲了过来！",
 };
 constexpr Text4 WalkingInCircles = {
     "ケルポは 先へ 進んだ。 ・・・ この 足あとは じぶんのだ。 同じ 道を ぐるぐる まわっている らしい。",
-    "Kelpo walked on and found some pawprints. They were his own. He has been going round in circles!",
+    "Kelpo walked on and found some pawprints. They were his own. He had been going around in circles!",
     "Kelpo đi mãi thì gặp một hàng dấu chân. Của chính chú chứ ai! Hóa ra nãy giờ chú cứ đi vòng tròn.",
     "凯波走着走着，发现一串脚印。这不是他自己的吗？原来一直在兜圈子！",
 };
@@ -49,7 +49,7 @@ constexpr Text4 BossAhead = {
 };
 constexpr Text4 FourGemsLeft = {
     "チャミ「きれいな 黄色 ・・・。 宝石は あと ４つですね。 今日は もう 帰りましょう」",
-    "Chami: What a lovely yellow! That leaves four gems. Shall we go home for today?",
+    "Chami: What a lovely yellow! That leaves four gems. Should we head home for today?",
     "Chami: Màu vàng đẹp quá! Vậy là còn bốn viên nữa. Hôm nay mình về thôi anh.",
     "恰米：多漂亮的黄色呀！还剩四颗宝石。今天先回家吧。",
 };

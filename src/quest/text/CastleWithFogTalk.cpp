@@ -7,7 +7,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "お城の 門を くぐると うすい キリが 足に まとわりついた。 ケルポは ゆっくり 中へ 入った。",
-            "Inside the castle gate, a thin mist wound itself round Kelpo's legs. He stepped slowly in.",
+            "Inside the castle gate, a thin mist wound itself around Kelpo's legs. He stepped slowly in.",
             "Vừa qua cổng lâu đài, làn sương mỏng đã quấn lấy chân Kelpo. Chú chậm rãi bước vào.",
             "一进城门，薄雾就绕住了凯波的腿。他慢慢走了进去。",
         },
@@ -55,15 +55,15 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「王さまの 絵です。 ほんものは もう 少し まるかったですよ」",
-            "That's the king. He was rather rounder in real life.",
+            "That's the king. He was a lot rounder in real life.",
             "Đức vua đấy ạ. Ngoài đời ngài tròn hơn trong tranh một chút.",
             "那是国王的画像。他本人还要再圆一点儿。",
         },
         {
-            "「兵士の ネコたちの 武器が お城の どこかに かくして ある そうです」",
+            "「へいたいネコさんたちの 武器が お城の どこかに かくして ある そうです」",
             "I heard the soldier cats hid their arms and armor somewhere in this castle.",
-            "Nghe nói các chú lính mèo đã giấu vũ khí ở đâu đó trong lâu đài.",
-            "听说猫士兵们把武器藏在了城堡的某个地方。",
+            "Nghe nói các chú mèo lính đã giấu vũ khí ở đâu đó trong lâu đài.",
+            "听说士兵猫们把武器藏在了城堡的某个地方。",
         },
     },
     // Floor 4
@@ -76,7 +76,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「わたしも 装備を つけて みたいです。 でも ボウシに すっぽり 入っちゃうんです」",
-            "I wish I could wear equipment too. But when I tried a cap, all of me fitted inside.",
+            "I wish I could wear equipment too. But when I tried a cap, all of me fit inside.",
             "Em cũng muốn mặc trang bị lắm. Nhưng đội mũ vào là em lọt thỏm cả người.",
             "我也想穿装备。可一戴帽子，整个身子都被罩住了。",
         },
@@ -105,7 +105,7 @@ constexpr FloorTalk Floors[] = {
             "「ケルポさん、 ずいぶん かたく なりましたね。 ・・・ あ、 はしら でした」",
             "Kelpo, you've gone all cold and hard! Oh. I've been talking to a pillar.",
             "Anh Kelpo, sao anh cứng đơ thế? Ơ... hóa ra là cái cột.",
-            "凯波，你怎么变得硬邦邦的？……啊，原来是根柱子。",
+            "凯波，你怎么变得硬邦邦的？...啊，原来是根柱子。",
         },
     },
     // Floor 6

@@ -45,13 +45,13 @@ constexpr Text4 RageRatAhead = {
     "いた！ つよそうな あばれネズミが うでを くんで 立っている ・・・！",
     "There he is! The big, fierce Rage Rat, with his arms folded...!",
     "Gã kia rồi! Chuột hung hăng đang khoanh tay đứng lù lù...!",
-    "在那儿！凶巴巴的愤怒鼠正抱着胳膊站着呢……！",
+    "在那儿！凶巴巴的愤怒鼠正抱着胳膊站着呢...！",
 };
 constexpr Text4 PowderIsScattered = {
     "ケルポは 【ねむり粉】を ぱっと まいた。 あばれネズミは こっくり こっくり ・・・ ぐうぐう ねてしまった！",
     "Poof! Kelpo scattered the [Sleep Powder]. The Rage Rat yawned, nodded, nodded again... and began to snore!",
     "Phù! Kelpo tung [Bột ngủ]. Chuột hung hăng ngáp dài, gật gà gật gù... rồi ngáy khò khò!",
-    "噗！凯波撒出了[催眠粉]。愤怒鼠打了个哈欠，脑袋一点一点……呼噜呼噜睡着了！",
+    "噗！凯波撒出了[催眠粉]。愤怒鼠打了个哈欠，脑袋一点一点...呼噜呼噜睡着了！",
 };
 constexpr Text4 TakeTheKitten = {
     "いまの うちだ！ 子ネコを つれて ぬき足 さし足 にげだそう。",
@@ -61,9 +61,9 @@ constexpr Text4 TakeTheKitten = {
 };
 constexpr Text4 KittenThanks = {
     "子ネコ「たすけて くださって ありがとう ございます！ とっても こわかったです ・・・」",
-    "Kitten: Oh, thank you for saving me! I was ever so frightened...",
+    "Kitten: Oh, thank you for saving me! I was so scared...",
     "Mèo con: Em cảm ơn anh đã cứu em! Em sợ ơi là sợ...",
-    "小猫：谢谢你救了我！刚才真是吓死我了……",
+    "小猫：谢谢你救了我！刚才真是吓死我了...",
 };
 constexpr Text4 BackToGrandpa = {
     "ここは あぶない。 ネズミが 目を さます 前に おじいさんの ところへ 帰ろう。",

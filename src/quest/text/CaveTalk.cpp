@@ -36,7 +36,7 @@ constexpr FloorTalk Floors[] = {
             "「くんくん ・・・ この 草、 ふるさとと 同じ においが します」",
             "Sniff, sniff... This grass smells just like the grass at home.",
             "Hít hà... Cỏ này thơm y như cỏ quê em.",
-            "闻一闻……这草的味道，和我家乡的一模一样。",
+            "闻一闻...这草的味道，和我家乡的一模一样。",
         },
         {
             "「ケルポさんの 足あとの 上を 歩くと いたく ないんです」",
@@ -103,7 +103,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「ここで ケルポさんに 会えたんですよね。 もう こわい 場所じゃ ありません」",
-            "This is where I met you, Kelpo. So it isn't a scary place any more.",
+            "This is where I met you, Kelpo. So it isn't a scary place anymore.",
             "Em gặp anh Kelpo ở chính chỗ này. Nên giờ em hết sợ nó rồi.",
             "我就是在这儿遇见凯波的，所以这里再也不可怕了。",
         },

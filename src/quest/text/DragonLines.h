@@ -50,7 +50,7 @@ constexpr Text4 GivesGold = {
 constexpr Text4 GivesMithril = {
     "龍「よい 目を した ネコじゃ。 ほうびに とっておきの ミスリル鉱石を １つ やろう」",
     "Dragon: You have brave eyes, little cat. Take this Mithril Ore. I have been saving it.",
-    "Rồng: Mắt ngươi gan dạ lắm, mèo nhỏ. Ta thưởng một Quặng Mithril ta cất kỹ bấy lâu.",
+    "Rồng: Mắt ngươi gan dạ lắm, mèo nhỏ. Ta thưởng ngươi một viên quặng mithril mà ta cất kỹ bấy lâu.",
     "龙：小猫，你的眼神很勇敢。这块珍藏的Mithril矿石就赏给你了。",
 };
 constexpr Text4 StrengthensAll = {
@@ -81,13 +81,13 @@ constexpr Text4 ChamiSeesAgain = {
     "チャミ「なんど 見ても かっこいい ですねえ ・・・」",
     "Chami: However many times I see that dragon, it still makes my whiskers tingle.",
     "Chami: Ngắm bao nhiêu lần em vẫn thấy rồng oai ơi là oai!",
-    "恰米：不管看多少次，龙都是那么威风呀……",
+    "恰米：不管看多少次，龙都是那么威风呀...",
 };
 constexpr Text4 ChamiSeesFirst = {
     "チャミ「龍って ほんとうに いたんですね ・・・！ わたし、 感動して なみだが 出ちゃいました」",
     "Chami: Dragons are real... They're really real! Oh, Kelpo, I think I'm going to cry.",
     "Chami: Rồng có thật... Có thật kìa anh! Em xúc động phát khóc mất thôi.",
-    "恰米：原来世上真的有龙……！我感动得眼泪都出来了。",
+    "恰米：原来世上真的有龙...！我感动得眼泪都出来了。",
 };
 
 } // namespace lines::dragon

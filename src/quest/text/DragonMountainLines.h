@@ -21,7 +21,7 @@ constexpr Text4 KelpoSlips = {
     "けわしい 道だ。 ケルポは そろり そろりと 進んだが ・・・ つるっ！ 足を すべらせて しまった！",
     "A terribly steep road. Kelpo went slowly, carefully, paw by paw... and slipped!",
     "Đường dốc quá chừng. Kelpo dò từng bước, thật chậm, thật khẽ... rồi trượt chân!",
-    "好陡的山路。凯波一步一步，小心翼翼地往上爬……哧溜！脚下一滑！",
+    "好陡的山路。凯波一步一步，小心翼翼地往上爬...哧溜！脚下一滑！",
 };
 constexpr Text4 AskGrandpaAboutRoad = {
     "山道が けわしくて これ以上は のぼれない。 帰って おじいさんに そうだん しよう。",

@@ -13,7 +13,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「この 山には 龍が 住んで いるって むかしから うわさ なんです」",
-            "Everyone says a dragon lives on this mountain. My granny said so too.",
+            "Everyone says a dragon lives on this mountain. My grandma said so too.",
             "Ai cũng đồn trên núi này có rồng. Bà em cũng kể thế.",
             "大家都说这座山上住着龙，我奶奶也这么说。",
         },
@@ -105,14 +105,14 @@ constexpr FloorTalk Floors[] = {
             "「ネコは 高い ところから おちても へいきって ・・・ ためしたくは ないです」",
             "They say cats always land on their feet. I'd rather not check.",
             "Người ta bảo mèo rơi kiểu gì cũng đáp bằng chân. Em chẳng muốn thử đâu.",
-            "都说猫从高处掉下去也没事……我可不想试。",
+            "都说猫从高处掉下去也没事...我可不想试。",
         },
     },
     // Floor 6
     {
         {
             "岩の あいだに 赤い 花が さいている。 ケルポは ふまない ように そっと よけて のぼった。",
-            "Red flowers are growing out of the bare rock. Kelpo took care not to tread on a single one.",
+            "Red flowers are growing out of the bare rock. Kelpo took care not to step on a single one.",
             "Những bông hoa đỏ mọc lên từ đá trọc. Kelpo cẩn thận không giẫm phải bông nào.",
             "光秃秃的岩石间开着红花。凯波小心地绕开，一朵也没踩着。",
         },
@@ -126,7 +126,7 @@ constexpr FloorTalk Floors[] = {
             "「はあ、 はあ ・・・。 ケルポさんの 一歩は わたしの 三歩 なんです」",
             "Puff, puff... Every step of yours is three of mine, you know.",
             "Hộc, hộc... Một bước của anh bằng ba bước của em đấy.",
-            "呼哧，呼哧……你走一步，我得走三步呢。",
+            "呼哧，呼哧...你走一步，我得走三步呢。",
         },
     },
     // Floor 7
@@ -145,9 +145,9 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「ちょっとだけ 休みませんか。 ・・・ いえ、 すわったら もう 立てません」",
-            "Could we rest a moment? No, better not. If I sit down, I shall live here.",
+            "Could we rest a moment? No, better not. If I sit down, I'll end up living here.",
             "Mình nghỉ tí được không? À thôi, em mà ngồi xuống là ở đây luôn mất.",
-            "歇一小会儿好吗？……算了，一坐下我就起不来了。",
+            "歇一小会儿好吗？...算了，一坐下我就起不来了。",
         },
     },
     // Floor 8
@@ -199,7 +199,7 @@ constexpr FloorTalk Floors[] = {
             "「あたたかい 風が 行ったり 来たり ・・・。 これ、 だれかの いき でしょうか」",
             "This warm wind goes in and out, in and out. Kelpo, is it someone breathing?",
             "Làn gió ấm cứ thổi ra rồi hút vào... Anh Kelpo, có phải ai đang thở không?",
-            "暖风一阵来、一阵去……凯波，这该不会是谁在呼吸吧？",
+            "暖风一阵来、一阵去...凯波，这该不会是谁在呼吸吧？",
         },
         {
             "「龍に 会ったら まず ごあいさつ ですよ。 しっぽに じゃれては いけません」",

@@ -9,13 +9,13 @@ constexpr Text4 IsletOutOfReach = {
     "島の まん中に 小島が うかんでいる。 でも ケルポの ジャンプでは とどかない。 あきらめて べつの 道を 進んだ。",
     "A tiny islet floats in the middle of the island, too high for Kelpo's jump. He sighed and took another path.",
     "Giữa đảo có một hòn đảo tí hon lơ lửng, nhưng Kelpo nhảy không tới. Chú thở dài rồi đi lối khác.",
-    "岛中央浮着一座小小岛，可凯波跳不了那么高。他叹了口气，走了另一条路。",
+    "岛中央浮着一座小小的岛，可凯波跳不了那么高。他叹了口气，走了另一条路。",
 };
 constexpr Text4 JumpToIslet = {
     "島の まん中に 小島が うかんでいる。 ケルポは おしりを ふりふり、 えいっと とびうつった！",
     "A tiny islet floats in the middle of the island. Kelpo wiggled his bottom, sprang with all his might, and made it!",
     "Giữa đảo có một hòn đảo tí hon lơ lửng. Kelpo lắc mông lấy đà, rồi phóc một cái sang tới nơi!",
-    "岛中央浮着一座小小岛。凯波扭扭屁股，嘿的一声跳了上去！",
+    "岛中央浮着一座小小的岛。凯波扭扭屁股，嘿的一声跳了上去！",
 };
 constexpr Text4 IsletRatAttacks = {
     "小島には つよそうな ネズミが いた。 つむじ風に のって おそってきた！",
@@ -31,13 +31,13 @@ constexpr Text4 SneakOffIslet = {
 };
 constexpr Text4 JumpToNextIsland = {
     "つぎの 島が 見えてきた。 ケルポは ぴょーんと ジャンプして みごとに 着地した！",
-    "The next island drifts into view. Kelpo leapt... and landed neatly on all four paws!",
+    "The next island drifts into view. Kelpo leaped... and landed neatly on all four paws!",
     "Hòn đảo tiếp theo đã hiện ra. Kelpo tung mình... và đáp gọn bằng cả bốn chân!",
-    "下一座岛就在眼前。凯波纵身一跳……四只爪子稳稳落地！",
+    "下一座岛就在眼前。凯波纵身一跳...四只爪子稳稳落地！",
 };
 constexpr Text4 WindPushesBack = {
     "ケルポは つぎの 島へ ジャンプした。 びゅうっ！ つよい 風に おしもどされて しまった。",
-    "Kelpo leapt for the next island. Whoosh! A mighty gust put him right back where he started.",
+    "Kelpo leaped for the next island. Whoosh! A mighty gust put him right back where he started.",
     "Kelpo nhảy sang đảo tiếp theo. Vù! Một cơn gió mạnh thổi chú bật về chỗ cũ.",
     "凯波朝下一座岛跳去。呼——一阵大风又把他吹了回来。",
 };

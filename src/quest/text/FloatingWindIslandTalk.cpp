@@ -61,7 +61,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「まん中の 小島、 高いですね。 よっぽど とべないと とどきません」",
-            "That little islet is ever so high. It would take a really splendid jump.",
+            "That little islet is way up high. It would take a really amazing jump.",
             "Hòn đảo nhỏ kia cao quá. Phải nhảy cừ lắm mới tới được.",
             "中间那座小岛好高呀，得特别会跳才上得去。",
         },
@@ -78,11 +78,11 @@ constexpr FloorTalk Floors[] = {
             "「下を 見ちゃ だめですよ。 わたしは いま 見て しまいました ・・・」",
             "Don't look down, Kelpo. I just did, and I'm very sorry about it.",
             "Anh đừng nhìn xuống nhé. Em vừa lỡ nhìn rồi, hối hận quá...",
-            "千万别往下看。我刚刚看了一眼，后悔死了……",
+            "千万别往下看。我刚刚看了一眼，后悔死了...",
         },
         {
             "「ハネの ついた ポンチョが あったら 鳥みたいに とべそうですね」",
-            "In a poncho with wings, you could glide about here like a bird.",
+            "In a poncho with wings, you could glide around here like a bird.",
             "Có chiếc poncho gắn cánh thì anh lượn được như chim ấy nhỉ.",
             "要是有件带翅膀的披风，就能像小鸟一样飞啦。",
         },
@@ -91,7 +91,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "古い 風車が からから まわっている。 見ていたら 目が まわり ケルポは ふらふら 進んだ。",
-            "An old windmill goes round and round. So did Kelpo's head, watching it. He wobbled onward.",
+            "An old windmill turned round and round, and so did Kelpo's head as he watched it. He wobbled onward.",
             "Chiếc cối xay gió cũ quay tít. Kelpo nhìn theo đến chóng cả mặt, rồi loạng choạng đi tiếp.",
             "老风车吱呀吱呀地转。凯波看得头都晕了，摇摇晃晃地往前走。",
         },
@@ -99,20 +99,20 @@ constexpr FloorTalk Floors[] = {
             "「風が お日さまの においを はこんで きます。 ふああ ・・・ ねて いませんよ」",
             "The wind smells of sunshine. Yaaawn... I wasn't asleep!",
             "Gió thơm mùi nắng quá. Oáp... Em có ngủ đâu!",
-            "风里有太阳的味道。啊——呜……我可没睡着！",
+            "风里有太阳的味道。啊——呜...我可没睡着！",
         },
         {
             "「あの 雲、 お魚の 形です！ あっちのも！ ・・・ おなかが すきました」",
             "That cloud looks like a fish! So does that one! I think I may be hungry.",
             "Đám mây kia giống con cá! Đám kia cũng thế! Chắc tại em đói rồi.",
-            "那朵云像条鱼！那朵也像！……我大概是饿了。",
+            "那朵云像条鱼！那朵也像！...我大概是饿了。",
         },
     },
     // Floor 6
     {
         {
             "風が つよく なり 耳が うらがえった。 ケルポは 体を ひくくして 一歩ずつ 進んだ。",
-            "The wind has grown so strong that it blew Kelpo's ears inside out. He crouched low and crept on.",
+            "The wind grew so strong that it blew Kelpo's ears inside out. He crouched low and crept on.",
             "Gió mạnh đến nỗi lật ngược cả tai Kelpo. Chú rạp mình xuống, nhích từng bước.",
             "风大得把耳朵都吹翻了。凯波压低身子，一步一步往前挪。",
         },
@@ -124,7 +124,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「とばされそうです！ しっぽに つかまっても いいですか？」",
-            "I'm about to blow away! Please may I hold on to your tail?",
+            "I'm about to blow away! Can I hold on to your tail, please?",
             "Em sắp bị thổi bay rồi! Cho em bám đuôi anh với!",
             "我快被吹跑了！可以抓着你的尾巴吗？",
         },

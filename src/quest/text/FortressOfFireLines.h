@@ -32,7 +32,7 @@ constexpr Text4 ChestBehindFlames = {
 constexpr Text4 EmptyAltar = {
     "先へ 進むと すすけた さいだんが あった。 すみには 宝箱が つんである。",
     "Further on stands a sooty altar. Some chests are stacked in the corner.",
-    "Đi thêm một đoạn là bệ thờ ám muội đen. Trong góc có mấy chiếc rương xếp chồng.",
+    "Đi thêm một đoạn là một bệ thờ bám đầy muội đen. Trong góc có mấy chiếc rương xếp chồng.",
     "再往前是一座熏黑的祭坛，角落里摞着几个宝箱。",
 };
 constexpr Text4 RedLightOnAltar = {

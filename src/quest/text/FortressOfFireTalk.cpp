@@ -39,10 +39,10 @@ constexpr FloorTalk Floors[] = {
             "海边藏身处的水装备，应该能挡一挡这股热气。",
         },
         {
-            "「にくきゅうが ホットケーキに なりそうです ・・・」",
+            "「肉球が ホットケーキに なりそうです ・・・」",
             "My paws are turning into pancakes...",
             "Đệm chân em sắp thành bánh rán mất rồi...",
-            "我的肉垫快要变成煎饼了……",
+            "我的肉垫快要变成煎饼了...",
         },
     },
     // Floor 3
@@ -76,7 +76,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「トマトスープ みたいですけど ぜったいに なめちゃ だめですよ」",
-            "It may look like tomato soup, Kelpo, but you mustn't have even one lick.",
+            "It may look like tomato soup, Kelpo, but you can't have even one lick.",
             "Trông như súp cà chua, nhưng anh tuyệt đối không được liếm đâu đấy.",
             "看着像番茄汤，可你千万不能舔哦。",
         },
@@ -84,7 +84,7 @@ constexpr FloorTalk Floors[] = {
             "「なんだか こげくさい ・・・。 あっ、 わたしの ヒゲが くるくるに！」",
             "Can you smell burning? Oh no, my whiskers have gone curly!",
             "Có mùi khét anh ạ... Ôi không, ria em xoăn tít rồi!",
-            "好像有股焦味……啊，我的胡子烫卷了！",
+            "好像有股焦味...啊，我的胡子烫卷了！",
         },
     },
     // Floor 5
@@ -126,7 +126,7 @@ constexpr FloorTalk Floors[] = {
             "「つめたい ものの ことを 考えましょう。 雪、 こおり、 朝の ゆか ・・・」",
             "Let's think cool thoughts. Snow. Icicles. The kitchen floor in the morning...",
             "Mình nghĩ tới đồ mát đi anh. Tuyết này, nước đá này, sàn bếp buổi sáng này...",
-            "我们想点儿凉快的吧。雪、冰块、清早的地板……",
+            "我们想点儿凉快的吧。雪、冰块、清早的地板...",
         },
     },
     // Floor 7

@@ -69,7 +69,7 @@ constexpr Text4 ChamiNamesDevilne = {
     "チャミ「あれが デビルネです ・・・！ ケルポさん、 じゅんびは いいですか？」",
     "Chami: That's him. That's Devilne...! Are you ready, Kelpo?",
     "Chami: Hắn chính là Devilne đấy...! Anh Kelpo, anh sẵn sàng chưa?",
-    "恰米：那就是德布尼……！凯波，准备好了吗？",
+    "恰米：那就是德布尼...！凯波，准备好了吗？",
 };
 constexpr Text4 DevilneAccepts = {
     "デビルネ「ちびネコが この おれと たたかう つもりか？ よかろう！」",
@@ -81,7 +81,7 @@ constexpr Text4 DevilneBeaten = {
     "デビルネ「ば、 ばかな ・・・ こんな はずでは ・・・」",
     "Devilne: No... This is not how it was supposed to go...",
     "Devilne: Không... không thể nào... Lẽ ra đâu phải thế này...",
-    "德布尼：不、不可能……不该是这样的……",
+    "德布尼：不、不可能...不该是这样的...",
 };
 constexpr Text4 PlaceTheJewel = {
     "チャミ「やりましたね、 ケルポさん！ さあ、 【虹の宝玉】を さいだんに！」",

@@ -36,7 +36,7 @@ constexpr FloorTalk Floors[] = {
             "「この はしらの キズ、 わたしの せいくらべの あとです。 ・・・ あまり のびて いません」",
             "These scratches show how tall I was last year. Oh. I haven't grown much.",
             "Vạch trên cột này là chiều cao của em năm ngoái. Ơ... em chẳng lớn mấy.",
-            "柱子上这道印是我去年的身高。……好像没怎么长。",
+            "柱子上这道印是我去年的身高。...好像没怎么长。",
         },
         {
             "「虹の宝玉の 光は ここから 世界の はしまで とどいて いたんですよ」",
@@ -84,7 +84,7 @@ constexpr FloorTalk Floors[] = {
             "「上から いびきが 聞こえます。 どこかで 聞いた ような ・・・」",
             "Someone upstairs is snoring. I'm sure I've heard that snore before...",
             "Tầng trên có tiếng ngáy. Em nghe quen quen...",
-            "楼上有谁在打呼噜。这声音好像在哪儿听过……",
+            "楼上有谁在打呼噜。这声音好像在哪儿听过...",
         },
     },
     // Floor 5
@@ -121,7 +121,7 @@ constexpr FloorTalk Floors[] = {
             "「ネズミたち、 テーブルまで かじって ・・・。 おなかが すいて いたんでしょうか」",
             "The rats have even gnawed the table. Do you think they were very hungry?",
             "Lũ chuột gặm cả bàn ăn. Chắc chúng đói lắm anh nhỉ?",
-            "老鼠连桌子都啃了……它们是不是饿坏了？",
+            "老鼠连桌子都啃了...它们是不是饿坏了？",
         },
     },
     // Floor 7
@@ -149,7 +149,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "らせん階段が ぐるぐる つづく。 ケルポは じぶんの しっぽに おいつきそうに なりながら のぼった。",
-            "The stairs go round so tightly that Kelpo very nearly caught up with his own tail.",
+            "The stairs wind around so tightly that Kelpo very nearly caught up with his own tail.",
             "Cầu thang xoắn gắt đến nỗi Kelpo suýt đuổi kịp đuôi mình.",
             "螺旋楼梯一圈又一圈，凯波差点儿追上了自己的尾巴。",
         },
@@ -157,7 +157,7 @@ constexpr FloorTalk Floors[] = {
             "「ここから 上は 子どもは 立ち入り禁止 でした。 ・・・ 今日は とくべつです」",
             "Kittens were never allowed above this floor. I think today can be an exception.",
             "Trẻ con không được lên quá tầng này đâu. Nhưng hôm nay là ngoại lệ.",
-            "再往上是不许小猫去的。……今天就破个例吧。",
+            "再往上是不许小猫去的。...今天就破个例吧。",
         },
         {
             "「目が まわって ケルポさんが ３びきに 見えます。 心づよいです」",
@@ -198,7 +198,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「足が ふるえて いますけど これは むしゃぶるい です！」",
-            "My legs are shaking, but only because they're so keen!",
+            "My legs are shaking, but only because they're so excited!",
             "Chân em đang run, nhưng là run vì hăng hái đấy!",
             "我的腿在发抖，不过那是因为太激动了！",
         },

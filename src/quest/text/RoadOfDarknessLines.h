@@ -25,7 +25,7 @@ constexpr Text4 DevilneWaits = {
 };
 constexpr Text4 ChamiScolds = {
     "チャミ「デビルネ！ わるさは もう いいかげんに してください！」",
-    "Chami: Devilne! That is quite enough mischief. Please stop it, once and for all!",
+    "Chami: Devilne! That's enough mischief. Please stop it, once and for all!",
     "Chami: Devilne! Ông thôi ngay những trò phá phách ấy đi!",
     "恰米：德布尼！请你别再干坏事了，该收手啦！",
 };
@@ -39,7 +39,7 @@ constexpr Text4 DevilneBeaten = {
     "デビルネ「また ・・・ また 負けたと いうのか ・・・」",
     "Devilne: Beaten... Beaten again...",
     "Devilne: Ta lại... lại thua nữa rồi sao...",
-    "德布尼：又……我又输了吗……",
+    "德布尼：又...我又输了吗...",
 };
 
 } // namespace lines::darkness

@@ -18,7 +18,7 @@ constexpr FloorTalk Floors[] = {
             "「まっ暗ですね ・・・。 闇を てらす 道具が あれば いいんですけど」",
             "It's awfully dark. If only we had something to light the way.",
             "Tối quá anh ơi... Giá mà có thứ gì soi đường.",
-            "好黑呀……要是有能照亮的工具就好了。",
+            "好黑呀...要是有能照亮的工具就好了。",
         },
         {
             "「こんな 道、 地図には ありませんでした。 はなれないで くださいね」",
@@ -45,7 +45,7 @@ constexpr FloorTalk Floors[] = {
             "「ケルポさん、 いますよね？ ・・・ はい、 聞いて みた だけです」",
             "You are there, aren't you, Kelpo? Good. Just asking.",
             "Anh Kelpo còn đó chứ? Vâng, em hỏi thế thôi.",
-            "凯波，你在吧？……嗯，我就问问。",
+            "凯波，你在吧？...嗯，我就问问。",
         },
     },
     // Floor 3
@@ -58,13 +58,13 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「いたっ。 なにかの 角に ぶつかりました。 宝箱 でしょうか」",
-            "Ow! I've bumped into a corner. It felt rather like a treasure chest.",
+            "Ow! I've bumped into a corner. It felt a lot like a treasure chest.",
             "Ui da! Em va phải góc cái gì ấy. Hình như là rương báu.",
             "哎哟！撞到一个角。会不会是宝箱呀？",
         },
         {
             "「いま ふんだの、 ケルポさんの しっぽ ですよね？ そうだと 言って ください」",
-            "That was your tail I just trod on, wasn't it? Please say it was.",
+            "That was your tail I just stepped on, wasn't it? Please say it was.",
             "Em vừa giẫm phải đuôi anh đúng không? Anh bảo là đúng đi.",
             "我刚才踩到的是你的尾巴吧？快说是呀。",
         },
@@ -81,7 +81,7 @@ constexpr FloorTalk Floors[] = {
             "「しりとりを しましょう。 お魚。 ・・・ ケルポさん、 ニャー ばっかりです」",
             "Let's play I Spy. I spy with my little eye... No. No, I don't.",
             "Mình chơi nối chữ đi. Con cá. ...Anh Kelpo, lần nào anh cũng chỉ meo.",
-            "我们来玩接龙吧。小鱼。……凯波，你怎么每次都接喵呀。",
+            "我们来玩接龙吧。小鱼。...凯波，你怎么每次都接喵呀。",
         },
         {
             "「ときどき ニャーって 言って ください。 いるって わかりますから」",
@@ -102,7 +102,7 @@ constexpr FloorTalk Floors[] = {
             "「足音が ひとつ 多い 気が します ・・・」",
             "I keep counting our footsteps, and there are too many.",
             "Em đếm tiếng bước chân, thấy cứ thừa ra...",
-            "我数了数脚步声，好像多出来一个……",
+            "我数了数脚步声，好像多出来一个...",
         },
         {
             "「すずが ならない ように おさえて おきますね」",
@@ -144,7 +144,7 @@ constexpr FloorTalk Floors[] = {
             "「ケルポさん、 まだ そこに いますか？ ・・・ よかった」",
             "Are you still there, Kelpo? ...Oh, good.",
             "Anh Kelpo vẫn ở đó chứ? ...May quá.",
-            "凯波，你还在吗？……太好了。",
+            "凯波，你还在吗？...太好了。",
         },
         {
             "「お日さまって どんな 色 でしたっけ」",
@@ -163,7 +163,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「おじいさん、 いまごろ お茶を のんで いるでしょうね」",
-            "I expect Grandpa is having his tea about now.",
+            "I bet Grandpa is sitting down to supper right about now.",
             "Giờ này chắc ông đang uống trà anh nhỉ.",
             "这会儿爷爷大概正在喝茶吧。",
         },
@@ -186,11 +186,11 @@ constexpr FloorTalk Floors[] = {
             "「いま なにか 言いましたか？ ・・・ わたしでも ないです」",
             "Did you say something? ...No. Neither did I.",
             "Anh vừa nói gì à? ...Em cũng không.",
-            "你刚才说话了吗？……我也没说。",
+            "你刚才说话了吗？...我也没说。",
         },
         {
             "「しっぽを はなさないで いても いいですか。 ずっと です」",
-            "May I keep hold of your tail? For the whole way, I mean.",
+            "Can I keep holding your tail? For the whole way, I mean.",
             "Em nắm đuôi anh được không? Nắm suốt đường luôn ấy.",
             "我可以一直抓着你的尾巴吗？一直一直。",
         },
@@ -207,7 +207,7 @@ constexpr FloorTalk Floors[] = {
             "「こわく ないです。 こわく ないです。 ・・・ ケルポさん、 いますか？」",
             "I'm not scared. I'm not scared. Kelpo, are you there?",
             "Em không sợ. Em không sợ. Anh Kelpo, anh còn đó không?",
-            "我不怕，我不怕。……凯波，你在吗？",
+            "我不怕，我不怕。...凯波，你在吗？",
         },
         {
             "「となりに いるの、 ほんとうに ケルポさん ですよね？」",
@@ -228,13 +228,13 @@ constexpr FloorTalk Floors[] = {
             "「ケルポさん ・・・ 声が 遠く 聞こえます」",
             "Kelpo... you sound so far away.",
             "Anh Kelpo... tiếng anh nghe xa quá.",
-            "凯波……你的声音听起来好远。",
+            "凯波...你的声音听起来好远。",
         },
         {
             "「ケルポさん ・・・ まだ、 います ・・・ よね」",
             "Kelpo... you're still... there?",
             "Anh Kelpo... anh vẫn... ở đó chứ?",
-            "凯波……你还……在吧？",
+            "凯波...你还...在吧？",
         },
     },
     // Floor 12
@@ -243,14 +243,14 @@ constexpr FloorTalk Floors[] = {
             "さむい、 ひもじい、 と 小さな 声が 闇に ただよう。 ネズミの 声の ようだ。 ケルポは だまって 歩いた。",
             "\"Cold,\" sigh some small voices in the dark. \"Hungry.\" They sound like rats. Kelpo walked on, thinking.",
             "\"Lạnh quá... đói quá...\" Những giọng nói nhỏ trôi trong bóng tối, nghe như tiếng chuột. Kelpo lặng lẽ đi.",
-            "“好冷……好饿……”细小的声音在黑暗里飘着，像是老鼠的。凯波默默地走着。",
+            "“好冷...好饿...”细小的声音在黑暗里飘着，像是老鼠的。凯波默默地走着。",
         },
         ChamiCalls,
         {
             "「ケルポさん ・・・」",
             "Kelpo...",
             "Anh Kelpo...",
-            "凯波……",
+            "凯波...",
         },
     },
     // Floor 13

@@ -7,7 +7,7 @@ namespace lines::seaside {
 
 constexpr Text4 PuddlesTooDeep = {
     "そこの 見えない ふかい 水たまりが ある。 おちたら たいへんだ。 ケルポは まわり道を した。",
-    "The puddles here are so deep they have no bottom. One slip would be the end of it, so Kelpo went the long way round.",
+    "The puddles here are so deep they have no bottom. One slip would be the end of it, so Kelpo went the long way around.",
     "Những vũng nước sâu không thấy đáy. Trượt chân là nguy to, nên Kelpo đi đường vòng.",
     "这里的水洼深得看不见底，掉下去可不得了。凯波绕了条远路。",
 };

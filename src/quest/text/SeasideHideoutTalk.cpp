@@ -13,15 +13,15 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「ネズミが 来る 前は ここは ネコたちの リゾート だったんですよ」",
-            "Before the rats came, this was where we cats spent our holidays.",
+            "Before the rats came, this was where we cats spent our vacations.",
             "Hồi lũ chuột chưa tới, đây là khu nghỉ mát của họ nhà mèo đấy.",
             "老鼠没来的时候，这里可是猫咪们的度假胜地呢。",
         },
         {
             "「むかしは 入口で やきたての お魚を 売って いたんです ・・・ じゅるり」",
-            "There used to be a grilled fish stall by the entrance. Oh dear, I'm dribbling.",
+            "There used to be a grilled fish stall by the entrance. Oh no, I'm drooling.",
             "Ngày xưa ngay cổng có hàng cá nướng... Ôi, em chảy nước miếng rồi.",
-            "以前入口那儿有个烤鱼摊……哎呀，口水流出来了。",
+            "以前入口那儿有个烤鱼摊...哎呀，口水流出来了。",
         },
     },
     // Floor 2
@@ -42,7 +42,7 @@ constexpr FloorTalk Floors[] = {
             "「この 池で はじめて お魚を とったんです。 すぐ にげられましたけど」",
             "I caught my very first fish in this pond. Well, nearly caught.",
             "Con cá đầu tiên của em là bắt ở hồ này. À... suýt bắt được thôi.",
-            "我的第一条鱼就是在这个池塘抓的。嗯……差一点儿就抓到了。",
+            "我的第一条鱼就是在这个池塘抓的。嗯...差一点儿就抓到了。",
         },
     },
     // Floor 3
@@ -70,7 +70,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "行き止まりだ。 ケルポは はじめから 知っていた という 顔で ひきかえした。",
-            "A dead end. Kelpo turned round, looking as if he had meant to do that all along.",
+            "A dead end. Kelpo turned around, looking as if he had meant to do that all along.",
             "Ngõ cụt. Kelpo quay lại, làm bộ như mình đã biết từ đầu.",
             "是条死路。凯波装出早就知道的样子，掉头往回走。",
         },
@@ -84,7 +84,7 @@ constexpr FloorTalk Floors[] = {
             "「この かんばん、 かじられて 読めません。 たぶん 右です。 ・・・ 左かも」",
             "The rats have nibbled the signpost. I think it says right. Or possibly left.",
             "Biển chỉ đường bị gặm mất rồi. Chắc là rẽ phải. Hay là rẽ trái nhỉ...",
-            "路牌被啃坏了。应该是往右。……也可能是往左。",
+            "路牌被啃坏了。应该是往右。...也可能是往左。",
         },
     },
     // Floor 5
@@ -99,7 +99,7 @@ constexpr FloorTalk Floors[] = {
             "「足もとが すべりますから 気を つけ ・・・ きゃっ！」",
             "It's very slippery here, so do be care... Whoops!",
             "Chỗ này trơn lắm, anh đi cẩn thậ... Ối!",
-            "这里很滑，你可要小心……哎哟！",
+            "这里很滑，你可要小心...哎哟！",
         },
         {
             "「この 上は もう 海なんですって。 お魚が ふって きたら いいのに」",
@@ -126,7 +126,7 @@ constexpr FloorTalk Floors[] = {
             "「帰ったら おふろ ですね。 ・・・ ケルポさん、 そんな 顔 しないで ください」",
             "It's bath time when we get home. Oh, Kelpo, don't make that face.",
             "Về nhà là phải tắm thôi. Kìa anh Kelpo, đừng nhăn mặt thế chứ.",
-            "回家得洗澡了。……凯波，别摆出那种表情嘛。",
+            "回家得洗澡了。...凯波，别摆出那种表情嘛。",
         },
     },
 };

@@ -27,7 +27,7 @@ constexpr Text4 TopIsNear = {
     "ケルポは しっぽを ぴんと 立てて 先へ 進んだ。 ちょうじょうは もうすぐだ ・・・！",
     "Kelpo went on with his tail held high. The top is not far now...!",
     "Kelpo dựng thẳng đuôi, bước tiếp. Sắp tới đỉnh rồi...!",
-    "凯波高高竖起尾巴，继续向前。顶端就快到了……！",
+    "凯波高高竖起尾巴，继续向前。顶端就快到了...！",
 };
 constexpr Text4 GateRefuses = {
     "光の声「この 先へ 進めるのは せいなる 神の 装備を すべて そろえた 者だけ。 お帰りなさい」",
@@ -37,9 +37,9 @@ constexpr Text4 GateRefuses = {
 };
 constexpr Text4 WrappedInLight = {
     "ケルポは まばゆい 光に すっぽり つつまれた ・・・。",
-    "The dazzling light wrapped itself round Kelpo like a blanket...",
+    "The dazzling light wrapped itself around Kelpo like a blanket...",
     "Ánh sáng chói lòa trùm kín lấy Kelpo như một tấm chăn...",
-    "耀眼的光像毯子一样，把凯波整个裹了起来……",
+    "耀眼的光像毯子一样，把凯波整个裹了起来...",
 };
 constexpr Text4 StairsEnd = {
     "ながい ながい 階段が おわった。 そこには 光りかがやく さいだんが あった。",

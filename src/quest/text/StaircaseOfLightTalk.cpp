@@ -49,7 +49,7 @@ constexpr FloorTalk Floors[] = {
         .chamiFirst =
             {
                 "「ここの ネズミたち、 おこって いませんね。 あそんで ほしい だけ みたいです」",
-                "The spirit rats aren't angry at all. I think they only want to play. Rather roughly.",
+                "The spirit rats aren't angry at all. I think they only want to play. A little roughly.",
                 "Chuột ở đây chẳng giận dữ gì cả. Hình như chúng chỉ muốn chơi thôi, hơi mạnh tay tí.",
                 "这里的老鼠一点儿也不生气，好像只是想和我们玩。",
             },
@@ -69,7 +69,7 @@ constexpr FloorTalk Floors[] = {
         .chamiFirst =
             {
                 "「ぽかぽか しますね。 世界じゅうが こんなに あたたかかったら いいのに」",
-                "It's so lovely and warm. I wish the whole world could feel like this.",
+                "It's so nice and warm. I wish the whole world could feel like this.",
                 "Ấm áp quá anh ạ. Ước gì cả thế giới đều ấm thế này.",
                 "暖洋洋的。要是全世界都这么暖和就好了。",
             },
@@ -99,7 +99,7 @@ constexpr FloorTalk Floors[] = {
         .narration =
             {
                 "段を ふむたびに ぽろん、 と きれいな 音が する。 ケルポは 一曲 ひきながら のぼった。",
-                "Each step sings a note when it is trodden on. Kelpo played quite a nice tune on the way up.",
+                "Each step sings a note when you step on it. Kelpo played a pretty nice tune on the way up.",
                 "Mỗi bậc thang ngân lên một nốt nhạc. Kelpo vừa leo vừa dạo được cả một bài.",
                 "每踩一级，台阶就叮咚响一声。凯波一边爬，一边弹出了一支小曲。",
             },
@@ -171,7 +171,7 @@ constexpr FloorTalk Floors[] = {
                 "「ケルポさん、 なんだか 神さま みたいです。 ・・・ 口に カリカリが ついて ますけど」",
                 "You look almost like a god, Kelpo. Except for the crumb on your chin.",
                 "Trông anh Kelpo cứ như một vị thần. Mỗi tội mép còn dính vụn cá.",
-                "凯波，你看起来就像神一样。……就是嘴边还沾着猫粮。",
+                "凯波，你看起来就像神一样。...就是嘴边还沾着猫粮。",
             },
     },
     // Floor 18

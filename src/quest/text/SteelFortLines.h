@@ -39,7 +39,7 @@ constexpr Text4 MoreChests = {
     "おくには まだまだ 宝箱が ある ・・・！",
     "And at the back of the room there are even more chests...!",
     "Phía trong vẫn còn bao nhiêu là rương...!",
-    "里面竟然还有更多宝箱……！",
+    "里面竟然还有更多宝箱...！",
 };
 constexpr Text4 BossAhead = {
     "ずしん、 ずしん。 よろいを 着た とても つよそうな ネズミが 道を ふさいだ！",

@@ -36,7 +36,7 @@ constexpr FloorTalk Floors[] = {
             "「いま カチッて いいませんでしたか？ ・・・ わたしの すず でした」",
             "Did something just go click? Oh. It was only my bell.",
             "Hình như có tiếng tách? À... là cái chuông của em.",
-            "刚才是不是咔嗒响了一声？……哦，是我的铃铛。",
+            "刚才是不是咔嗒响了一声？...哦，是我的铃铛。",
         },
         {
             "「速さの ステータスが 上がれば ワナを よけやすく なるかも しれません。 ケルポさん、 おぼえて おいて くださいね」",
@@ -48,10 +48,10 @@ constexpr FloorTalk Floors[] = {
     // Floor 3
     {
         {
-            "兵士の ネコたちの へやだ。 毛布が きちんと たたんで ある。 ケルポは せすじを のばして 通った。",
+            "へいたいネコたちの へやだ。 毛布が きちんと たたんで ある。 ケルポは せすじを のばして 通った。",
             "The soldier cats slept here. Every blanket is still neatly folded. Kelpo stood up straight and marched through.",
-            "Đây là phòng của các chú lính mèo. Chăn vẫn gấp vuông vức. Kelpo ưỡn ngực đi đều qua.",
-            "这是猫士兵的宿舍，毯子还叠得方方正正。凯波挺起胸，齐步走了过去。",
+            "Đây là phòng của các chú mèo lính. Chăn vẫn gấp vuông vức. Kelpo ưỡn ngực đi đều qua.",
+            "这是士兵猫的宿舍，毯子还叠得方方正正。凯波挺起胸，齐步走了过去。",
         },
         {
             "「カギの かかった へやが あります。 冒険の 道具を 持って くれば 開きそうです」",
@@ -61,16 +61,16 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「当番表が はって あります。 朝は ひるね、 昼も ひるね ・・・」",
-            "Here's the soldiers' timetable. Morning: nap. Afternoon: advanced nap.",
-            "Lịch trực của lính đây này. Sáng: ngủ. Chiều: ngủ nâng cao.",
-            "这儿贴着士兵的值班表。上午：打盹。下午：接着打盹。",
+            "Here's the soldier cats' timetable. Morning: nap. Afternoon: advanced nap.",
+            "Lịch trực của các chú mèo lính đây này. Sáng: ngủ. Chiều: ngủ nâng cao.",
+            "这儿贴着士兵猫的值班表。上午：打盹。下午：接着打盹。",
         },
     },
     // Floor 4
     {
         {
             "ぱかっ！ 目の 前で ゆかが 開いた。 ケルポは ふくらんだ しっぽの まま まわり道を した。",
-            "Clunk! A trapdoor dropped open just ahead. Kelpo went round it, with his tail like a bottle brush.",
+            "Clunk! A trapdoor dropped open just ahead. Kelpo went around it, with his tail like a bottle brush.",
             "Cạch! Một cửa sập mở toang ngay trước mặt. Kelpo đi vòng qua, đuôi xù như cái chổi.",
             "啪嗒！眼前的地板突然翻开了。凯波炸着尾巴绕了过去。",
         },
@@ -84,7 +84,7 @@ constexpr FloorTalk Floors[] = {
             "「この あな、 そこが 見えません。 おーい。 ・・・ へんじが なくて よかったです」",
             "I can't see the bottom of this hole. Hello-o? Good. Nobody answered.",
             "Cái hố này không thấy đáy. Có ai khô-ông? May quá, không ai trả lời.",
-            "这个洞看不见底。喂——！……还好没人答应。",
+            "这个洞看不见底。喂——！...还好没人答应。",
         },
     },
     // Floor 5
@@ -147,7 +147,7 @@ constexpr FloorTalk Floors[] = {
             "「西に 大きな 山が 見えます。 いま なにか とんで いたような ・・・」",
             "There's a big mountain in the west. Did something just fly over it?",
             "Phía tây có ngọn núi to quá. Hình như vừa có gì bay qua...",
-            "西边有座大山。刚才好像有什么东西飞过去了……",
+            "西边有座大山。刚才好像有什么东西飞过去了...",
         },
     },
     // Floor 8
