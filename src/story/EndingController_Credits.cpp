@@ -9,14 +9,24 @@ constexpr Text4 Title = {"ケルポの冒険", "Kelpo Quest", "nhiệm vụ Kelp
 constexpr Text4 Developers = {
     "ケルポの冒険 開発チーム", "The Kelpo Quest developers", "Nhóm phát triển Nhiệm vụ Kelpo", "凯波探索开发组"};
 
+// The tunes and the jingles are played on this sound font; in Japanese each of its authors is thanked by name.
+constexpr Text4 SoundFont = {
+    "{font} サウンドフォント\n{a1} 様、 {a2} 様\n{a3} 様、 {a4} 様\n{a5} 様",
+    "{font} sound font\n{a1}, {a2},\n{a3}, {a4},\n{a5}",
+    "Soundfont {font}\n{a1}, {a2},\n{a3}, {a4},\n{a5}",
+    "{font} 音色库\n{a1}、{a2}、\n{a3}、{a4}、\n{a5}",
+};
+
 constexpr Text4 Slides[EndingController::SlideCount] = {
     {"{title}\n\nスタッフ", "{title}\n\nStaff", "{title}\n\nnhân viên", "{title}\n\n职员"},
     {"ゲームデザイン\n\n{us}", "Game Design\n\n{us}", "Thiết kế trò chơi\n\n{us}", "游戏设计\n\n{us}"},
     {"プログラミング\n\n{us}", "Programing\n\n{us}", "Lập trình\n\n{us}", "编程\n\n{us}"},
     {"ストーリー\n\n{us}", "Story\n\n{us}", "Câu chuyện\n\n{us}", "故事\n\n{us}"},
     {"ストーリーピクチャー\n\n{us}", "Story Picture\n\n{us}", "câu chuyện hình ảnh\n\n{us}", "故事图片\n\n{us}"},
-    {"音楽\n\n{us}\n{samples} 様", "Music\n\n{us}\n{samples}", "Âm nhạc\n\n{us}\n{samples}", "音乐\n\n{us}\n{samples}"},
-    {"効果音\n\n{us}", "Sound\n\n{us}", "Âm thanh\n\n{us}", "声音\n\n{us}"},
+    {"音楽\n\n{us}\n\n{soundFont}", "Music\n\n{us}\n\n{soundFont}", "Âm nhạc\n\n{us}\n\n{soundFont}",
+     "音乐\n\n{us}\n\n{soundFont}"},
+    {"効果音\n\n{us}\n\n{soundFont}", "Sound\n\n{us}\n\n{soundFont}", "Âm thanh\n\n{us}\n\n{soundFont}",
+     "声音\n\n{us}\n\n{soundFont}"},
     {"画像\n\n{us}\n\nフォント\n{font1} 様\n{font2} 様\n{font3} 様",
      "Graphic\n\n{us}\n\nFonts\n{font1}\n{font2}\n{font3}",
      "Đồ họa\n\n{us}\n\nPhông chữ\n{font1}\n{font2}\n{font3}",
@@ -40,14 +50,21 @@ constexpr Text4 MuzuiPostscript = {
 void EndingController::Init_EndingString()
 {
     const Gfun& game = Gfun::Ins();
+    const std::string soundFont = game.localizeString(SoundFont, {
+                                                                     {"font", "MuseScore General"},
+                                                                     {"a1", "S. Christian Collins"},
+                                                                     {"a2", "Frank Wen"},
+                                                                     {"a3", "Michael Cowgill"},
+                                                                     {"a4", "Ethan Winer"},
+                                                                     {"a5", "Michael Schorsch"},
+                                                                 });
     const Placeholders names = {
         {"title", game.localizeString(Title)},
         {"us", game.localizeString(Developers)},
-        {"samples",
-         "MuseScore General (MIT)\nS. Christian Collins, Frank Wen,\nMichael Cowgill, Ethan Winer,\nMichael Schorsch"},
-        {"font1", "MotoyaLMaru © Motoya (Apache 2.0)"},
-        {"font2", "Quicksand © its Project Authors (OFL)"},
-        {"font3", "Noto Sans CJK © Google (OFL)"},
+        {"soundFont", soundFont},
+        {"font1", "MotoyaLMaru © Motoya"},
+        {"font2", "Quicksand © The Quicksand Project Authors"},
+        {"font3", "Noto Sans CJK © Google"},
     };
     for (int slide = 1; slide <= SlideCount; ++slide)
         strStaffRoll[slide] = game.localizeString(Slides[slide - 1], names);

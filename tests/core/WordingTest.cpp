@@ -283,12 +283,26 @@ TEST(Wording, TheCreditsNameTheTeamInEachLanguage)
         }
         // Design, programming, story, pictures of the story, music, sound effects, the other pictures, the notice.
         EXPECT_EQ(credited, 8) << language;
-        // In Japanese, 様 follows the names from outside the team.
-        std::istringstream pictures(ending.strStaffRoll[8]);
-        for (std::string credit; std::getline(pictures, credit);) {
-            if (credit.find("©") != std::string::npos) {
-                EXPECT_EQ(credit.ends_with(" 様"), language == LanguageJapanese) << credit;
+        // Outside the team, the authors of the sound font (the tunes and the jingles alike) and the makers of the
+        // fonts: in Japanese 様 follows each of their names, and nothing else.
+        const std::vector<std::pair<int, std::vector<std::string>>> outsiders = {
+            {6, {"S. Christian Collins", "Frank Wen", "Michael Cowgill", "Ethan Winer", "Michael Schorsch"}},
+            {7, {"S. Christian Collins", "Frank Wen", "Michael Cowgill", "Ethan Winer", "Michael Schorsch"}},
+            {8, {"© Motoya", "© The Quicksand Project Authors", "© Google"}},
+        };
+        for (const auto& [slot, names] : outsiders) {
+            const std::string& credits = ending.strStaffRoll[slot];
+            int honoured = 0;
+            for (const std::string& name : names) {
+                const std::size_t at = credits.find(name);
+                ASSERT_NE(at, std::string::npos) << slot << ": " << name << " in\n" << credits;
+                honoured += credits.compare(at + name.size(), std::string(" 様").size(), " 様") == 0;
             }
+            int titles = 0;
+            for (std::size_t at = credits.find("様"); at != std::string::npos; at = credits.find("様", at + 1))
+                ++titles;
+            EXPECT_EQ(honoured, language == LanguageJapanese ? static_cast<int>(names.size()) : 0) << credits;
+            EXPECT_EQ(titles, honoured) << "様 after something else:\n" << credits;
         }
     }
 }
