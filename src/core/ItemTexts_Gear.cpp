@@ -188,7 +188,7 @@ constexpr ItemText Texts[] = {
         "Đen sì và cong queo. Chuột mới nhìn đã run cả ria.",
         "又黑又弯，老鼠看一眼就吓得胡子直抖。"}},
     {ItemLuckyClaws, {"幸運のツメ", "Lucky Claws", "Móng vuốt may mắn", "幸运爪"}, {
-        "金色の スズが ついた ツメ。 てきとうに ほっても 何か 出てくる。",
+        "金色の すずが ついた ツメ。 てきとうに ほっても 何か 出てくる。",
         "Dig anywhere you like with these. Something always turns up.",
         "Cứ đào đại chỗ nào cũng thấy có thứ hay ho.",
         "戴着它随便刨一刨，总能刨出点好东西。"}},

@@ -14,7 +14,7 @@ std::vector<StoryChapter> GemChapters()
         // Opening: scenes 1 to 4
         {
             {1, {
-                "ある 山の ふもとに、 おじいさんと 灰色の ネコが すんで いました。 ネコの 名前は ケルポ。\n\nおじいさんは 何でも 直すのが とくい。 ケルポは どこでも ねるのが とくいです。 ふたりは まいにち のんびり くらして いました。",
+                "ある 山の ふもとに、 おじいさんと 灰色の ネコが すんで いました。 ネコの 名前は ケルポ。\n\nおじいさんは 何でも 直すのが とくい。 ケルポは どこでも ねるのが とくいです。 なにも おきない まいにちが、 ふたりは だいすきでした。",
                 "At the foot of a tall mountain lived an old man and a gray cat called Kelpo.\nThe old man could mend anything, and Kelpo could sleep anywhere. Nothing much ever happened, and that suited them both.",
                 "Ngày xưa, dưới chân một ngọn núi cao, có ông lão sống cùng chú mèo xám tên là Kelpo.\nÔng thì cái gì cũng sửa được, còn Kelpo thì chỗ nào cũng ngủ được. Ngày lại ngày cứ thế trôi qua êm ả.",
                 "高高的山脚下，住着一位老爷爷和一只叫凯波的灰猫。\n爷爷什么都会修，凯波在哪儿都能睡。日子过得安安静静。",

@@ -106,7 +106,7 @@ std::vector<Talk> ChamiTalks()
            "Chami : Ngày xưa làm gì có Pháo đài Lửa. Hình như lũ chuột tự ý xây lên, chẳng hỏi ai cả.",
            "恰米：从前根本没有[火之堡垒]，好像是老鼠们自作主张盖起来的。"},
           {"「だれも 近づけない ように 火を もやして、 なにか かくして いるのでしょうか。 なんの ための ようさい なんでしょう？」",
-           "Do they keep the fires burning so that no one comes near? Are they hiding something? Whatever did they build it for?",
+           "Do they keep the fires burning so that no one comes near? Are they hiding something? What did they build it for, anyway?",
            "Chúng đốt lửa suốt để không ai tới gần, hay là đang giấu thứ gì? Chúng xây pháo đài để làm gì nhỉ?",
            "一直烧着火不让人靠近，是藏了什么东西吗？它们盖堡垒到底想干什么呢？"}}},
 

@@ -188,7 +188,7 @@ std::vector<Talk> HomecomingTalks()
 
         {SwGoldKey,
          {{"おお ケルポや、 その ピカピカは 【金の宝のカギ】 じゃぞ。",
-           "My word, Kelpo! That shiny thing is a [Gold Key].",
+           "Well, well, Kelpo! That shiny thing is a [Gold Key].",
            "Chà chà, Kelpo, cái vật sáng chói kia là [chìa khóa vàng] đó!", "嚯，凯波，这金灿灿的可是[黄金钥匙]啊！"},
           {"これを もって 冒険に 出れば 金色の 宝箱も ひらくじゃろう。 なかみが たのしみじゃのう。",
            "Carry it on a quest and a golden treasure chest ought to spring open. I wonder what's inside!",

@@ -191,7 +191,7 @@ std::vector<Talk> WorkbenchTalks()
           {"こ、 こ、 これは ・・・ まさか ・・・！", "W-w-what's this...? It c-can't be...!",
            "C-c-cái gì thế này...? Kh-không lẽ nào...!", "这，这，这是...难道说...！"},
           {"たまげたわい！ なんと 【ミスリル鉱石】が とれたぞい！",
-           "Well, I never! My spectacles nearly jumped off my nose! It's real [Mithril ore]!",
+           "Well, I'll be! My spectacles nearly jumped off my nose! It's real [Mithril ore]!",
            "Trời đất ơi, rơi cả kính! Ông tách được [quặng mithril] thật này!",
            "我的天，眼镜都吓掉了！竟然提炼出了[Mithril矿石]！"},
           InMaterialBag},

@@ -76,7 +76,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「この 先は とても けわしいんです。 すべらない クツが あると 安心ですね」",
-            "It gets dreadfully steep after this. Boots with a good grip would be a comfort.",
+            "It gets awfully steep after this. Boots with a good grip would really help.",
             "Đoạn sau dốc kinh khủng. Có đôi ủng bám chắc thì mới yên tâm.",
             "再往前可陡了，有双防滑的靴子才放心。",
         },
@@ -182,7 +182,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「なんだか 小さな 声で 話したく なる 場所ですね」",
-            "This is the sort of place that makes you want to whisper.",
+            "This is the kind of place that makes you want to whisper.",
             "Ở đây tự nhiên em chỉ dám nói thầm thôi.",
             "到了这儿，不由得就想小声说话。",
         },

@@ -43,7 +43,7 @@ constexpr Text4 RedLightOnAltar = {
 };
 constexpr Text4 RedLightVanishes = {
     "ケルポが 手を のばすと 赤い 光は じゅっと 消えてしまった。 いまのは なんだったの だろう？",
-    "Kelpo reached out a paw, and the red light fizzled away into the air. Whatever could it have been?",
+    "Kelpo reached out a paw, and the red light fizzled away into the air. What could it have been?",
     "Kelpo vừa đưa chân ra, đốm sáng đỏ đã xèo một tiếng rồi tan biến. Đó là cái gì vậy nhỉ?",
     "凯波刚伸出爪子，红光就哧的一下消失了。那到底是什么呢？",
 };

@@ -28,7 +28,7 @@ constexpr FloorTalk Floors[] = {
     {
         {
             "ゆかが やけるように あつい。 あち、 あち。 ケルポは おどる ような 足どりで 進んだ。",
-            "The floor is scorching. Ouch, ouch, ouch! Kelpo crossed it in a sort of dance.",
+            "The floor is scorching. Ouch, ouch, ouch! Kelpo crossed it in a kind of dance.",
             "Sàn nóng bỏng. Ái, ái, ái! Kelpo vừa đi vừa nhảy như múa.",
             "地板烫得要命。烫、烫、烫！凯波像跳舞一样蹦了过去。",
         },
@@ -61,7 +61,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「あの 炎を 消せる 道具、 おじいさんなら 作れるんじゃ ないでしょうか」",
-            "A tool for putting out flames would be handy here. It's just the sort of thing Grandpa makes.",
+            "A tool for putting out flames would be handy here. It's just the kind of thing Grandpa makes.",
             "Ở đây mà có dụng cụ dập lửa thì hay quá. Mấy thứ đó ông làm giỏi lắm.",
             "这里要有个灭火的工具就好了。这种东西爷爷最会做了。",
         },

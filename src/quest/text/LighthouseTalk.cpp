@@ -76,7 +76,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「この 望遠鏡で 魚の むれを さがすのが わたしの お手つだい でした」",
-            "It was my job to watch for shoals of fish through that telescope.",
+            "It was my job to watch for schools of fish through that telescope.",
             "Việc của em hồi trước là nhòm kính này để tìm đàn cá đấy.",
             "以前我的活儿，就是用这架望远镜找鱼群。",
         },
