@@ -143,6 +143,38 @@ TEST_F(Services, SharingCapturesTheWholeCanvasAndLogsWhatCameOfIt)
     EXPECT_TRUE(game.Shows(game.device.cacheDirectory + "/shared\u00a0img.png")); // its name kept on one line
 }
 
+TEST_F(Services, ALinkAtThePicturesPlaceIsReplacedAndNeverWrittenThrough)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = game.device.cacheDirectory;
+    const fs::path file = folder / "shared img.png";
+    const fs::path elsewhere = game.directory.path / "elsewhere";
+    fs::create_directories(folder);
+    for (const bool hasTarget : {true, false}) {
+        SCOPED_TRACE(hasTarget);
+        fs::remove(elsewhere);
+        if (hasTarget)
+            std::ofstream(elsewhere) << "someone's own file";
+        fs::remove(file);
+        fs::create_symlink(elsewhere, file);
+
+        game.Tap("Share");
+        game.AwaitAside([&] { return game.IsShown("SystemSheet"); });
+        game.Tap("SheetAction3");
+        game.Step();
+
+        EXPECT_EQ(fs::exists(elsewhere), hasTarget);
+        if (hasTarget) {
+            EXPECT_TRUE((std::ostringstream() << std::ifstream(elsewhere).rdbuf()).str() == "someone's own file");
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        const engine::Surface png(cairo_image_surface_create_from_png(file.c_str()));
+        EXPECT_EQ(cairo_image_surface_get_height(png.get()), 1920);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a file left behind";
+    }
+    EXPECT_THAT(game.log.errors, IsEmpty());
+}
+
 TEST_F(Services, TheReviewOffersItsPageOrSaysThatThereIsNone)
 {
     const auto review = [&](const char* page) {

@@ -3,10 +3,18 @@
 #include "engine/Node.h"
 #include "engine/render/TextBlock.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <numbers>
 #include <pixman.h>
 #include <span>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -431,10 +439,46 @@ Surface Renderer::TakeFrame()
     return std::move(frame);
 }
 
+// A new file of its own is written and then renamed into place, so that whatever stands at the path, a link above all,
+// is replaced and never written through, and nobody ever sees half a picture.
 void WritePng(cairo_surface_t* pixels, const std::string& path)
 {
-    if (const cairo_status_t status = cairo_surface_write_to_png(pixels, path.c_str()))
-        throw std::runtime_error("Cannot write " + path + ": " + cairo_status_to_string(status));
+    const std::filesystem::path target(path);
+    std::string temporary = target.parent_path() / ("." + target.filename().string() + "-XXXXXX");
+    struct Output
+    {
+        int descriptor;
+        int error = 0;
+    } output{mkostemp(temporary.data(), O_CLOEXEC)};
+    if (output.descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot write " + path);
+
+    const auto writeAll = [](void* closure, const unsigned char* bytes, unsigned int count) {
+        Output& into = *static_cast<Output*>(closure);
+        while (count > 0) {
+            const ssize_t written = write(into.descriptor, bytes, count);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                into.error = written < 0 ? errno : EIO;
+                return CAIRO_STATUS_WRITE_ERROR;
+            }
+            bytes += written;
+            count -= static_cast<unsigned int>(written);
+        }
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(pixels, writeAll, &output);
+    if (close(output.descriptor) != 0 && !output.error)
+        output.error = errno;
+    if (!status && !output.error && std::rename(temporary.c_str(), path.c_str()) != 0)
+        output.error = errno;
+    if (!status && !output.error)
+        return;
+    unlink(temporary.c_str());
+    if (output.error)
+        throw std::system_error(output.error, std::generic_category(), "Cannot write " + path);
+    throw std::runtime_error("Cannot write " + path + ": " + cairo_status_to_string(status));
 }
 
 } // namespace engine
