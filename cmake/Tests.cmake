@@ -26,7 +26,7 @@ add_executable(kelpo-bench ${BENCH_SOURCES})
 target_link_libraries(kelpo-bench PRIVATE kelpo-support X11::X11)
 add_dependencies(kelpo-bench kelpo-quest)
 
-foreach(script real-window real-notification)
+foreach(script real-window real-notification real-conditions)
     add_test(NAME Desktop.${script} COMMAND "${PROJECT_SOURCE_DIR}/tests/platform/${script}.sh" $<TARGET_FILE:kelpo-quest>)
     set_tests_properties(Desktop.${script} PROPERTIES TIMEOUT 300 RESOURCE_LOCK display
         ENVIRONMENT "SAVE_KEY=${KELPO_SAVE_KEY};SAVE_IV=${KELPO_SAVE_IV}")

@@ -8,6 +8,7 @@
 #include "scene/Scene.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -32,6 +33,8 @@ int Play()
 
 int main()
 {
+    // A reader of the log that has gone away must not end the game before its closing save: the lines are lost instead.
+    std::signal(SIGPIPE, SIG_IGN);
     // Only dates follow the locale: numbers in the save file must not.
     std::setlocale(LC_TIME, "");
     try {

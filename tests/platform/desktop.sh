@@ -6,7 +6,7 @@ fi
 
 game="$1"
 work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" LC_ALL=C SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 cd /
@@ -23,3 +23,23 @@ eventually() {
 }
 
 find_window() { window="$(xdotool search --onlyvisible --name '^Kelpo Quest$')"; }
+
+# hex LENGTH TEXT: as the game makes a key of a text.
+hex() { printf '%s................................' "$2" | head -c "$1" | od -An -v -tx1 | tr -d ' \n'; }
+
+save="$XDG_DATA_HOME/KelpoQuest/SaveData/Pd.dat"
+
+# write_save JSON: a save as the game writes it, with SAVE_KEY and SAVE_IV.
+write_save() {
+    mkdir -p "$(dirname "$save")"
+    printf '%s' "$1" | gzip | openssl enc -aes-256-cbc -K "$(hex 32 "$SAVE_KEY")" -iv "$(hex 16 "$SAVE_IV")" >"$save"
+}
+
+# The closing save of a game on its home screen writes the file anew.
+is_saved() { [ -n "$(find "$save" -newermt 2000-01-02)" ]; }
+
+# refuses PHRASE COMMAND...
+refuses() {
+    ! "${@:2}" 2>"$work/refusal.log" || fail "a start that should fail did not"
+    [ "$(wc -l <"$work/refusal.log")" = 1 ] && grep -q "$1" "$work/refusal.log" || fail "no clear line about: $1"
+}

@@ -3,15 +3,9 @@
 # usage: SAVE_KEY=... SAVE_IV=... real-notification.sh EXECUTABLE
 source "$(dirname "$0")/desktop.sh"
 
-# hex LENGTH TEXT: as the game makes a key of a text.
-hex() { printf '%s................................' "$2" | head -c "$1" | od -An -v -tx1 | tr -d ' \n'; }
-
 save_quest_ending_in() {
-    mkdir -p "$XDG_DATA_HOME/KelpoQuest/SaveData"
-    printf '{"NowPhase":"MainPhase","fBoukenchu":true,"BoukenDanjonNumber":1,"BoukenMokuhyouKaisou":1,"strEndTime":"%s"}' \
-        "$(date -d "+$1 seconds" '+%Y/%m/%d %H:%M:%S')" | gzip |
-        openssl enc -aes-256-cbc -K "$(hex 32 "$SAVE_KEY")" -iv "$(hex 16 "$SAVE_IV")" \
-            >"$XDG_DATA_HOME/KelpoQuest/SaveData/Pd.dat"
+    write_save "$(printf '{"NowPhase":"MainPhase","fBoukenchu":true,"BoukenDanjonNumber":1,"BoukenMokuhyouKaisou":1,"strEndTime":"%s"}' \
+        "$(date -d "+$1 seconds" '+%Y/%m/%d %H:%M:%S')")"
 }
 
 notifiers() { grep -lsa "$XDG_DATA_HOME" $(pgrep -f kelpo-quest-notifier | sed 's|.*|/proc/&/environ|') /dev/null | wc -l; }
@@ -24,9 +18,6 @@ start() {
     pid=$!
     eventually "the window did not open" find_window
 }
-
-save="$XDG_DATA_HOME/KelpoQuest/SaveData/Pd.dat"
-is_saved() { [ -n "$(find "$save" -newermt 2000-01-02)" ]; }
 
 # play_and_close [SIGNAL]: the closing sequence saves the game and schedules the notification.
 play_and_close() {

@@ -28,12 +28,6 @@ ends_cleanly() {
     ! grep -q '^error' "$work/game.log" || fail "the game logged an error"
 }
 
-# refuses PHRASE COMMAND...
-refuses() {
-    ! "${@:2}" 2>"$work/refusal.log" || fail "a start that should fail did not"
-    [ "$(wc -l <"$work/refusal.log")" = 1 ] && grep -q "$1" "$work/refusal.log" || fail "no clear line about: $1"
-}
-
 refuses "no display" env -u DISPLAY "$game"
 
 openbox --startup "touch $work/managed" >"$work/openbox.txt" 2>&1 &

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the real executable where things around it go wrong: the reader of its output goes away.
+# usage: SAVE_KEY=... SAVE_IV=... real-conditions.sh EXECUTABLE
+source "$(dirname "$0")/desktop.sh"
+
+write_save '{"NowPhase":"MainPhase"}'
+
+# Root could read and write a folder whatever its mode; the game runs without that power, as any player does.
+player=()
+[ "$(id -u)" != 0 ] || player=(setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search)
+
+is_up_or_gone() { find_window || ! kill -0 "$pid" 2>/dev/null; }
+
+# start_home [OUTPUT]: the game on its home screen, with an old save to tell its closing save by. Its output goes to
+# OUTPUT, or its log to game.log.
+start_home() {
+    touch -d 2000-01-01 "$save"
+    if [ $# = 1 ]; then
+        "${player[@]}" "$game" >"$1" 2>&1 &
+    else
+        "${player[@]}" "$game" >/dev/null 2>"$work/game.log" &
+    fi
+    pid=$!
+}
+
+# close EXPECTED_STATUS WHAT
+close() {
+    local status=0
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; fail "$2: the game ended by itself with status $status"; }
+    kill -TERM "$pid"
+    wait "$pid" || status=$?
+    [ "$status" = "$1" ] || fail "$2: the game closed with status $status"
+}
+
+# The reader of the output takes the first line and goes; the lines of the start-up come after it.
+mkfifo "$work/output"
+start_home "$work/output"
+head -c 1 "$work/output" >/dev/null
+eventually "the window did not open" is_up_or_gone
+sleep 2
+close 0 "a broken output pipe"
+is_saved || fail "a broken output pipe lost the closing save"
+
+echo "The game holds where things around it go wrong."
