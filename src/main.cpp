@@ -10,6 +10,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -25,6 +26,12 @@ int Play()
     const auto random = engine::MakeSeededRandom(std::random_device()());
     const auto audio = engine::OpenAudioDevice(assets);
     engine::Engine engine({clock, *random, *audio, assets});
+    if (!lock.IsHeld()) {
+        std::fprintf(stderr, "Kelpo Quest cannot lock %s, and does not start.\n", device.dataDirectory.c_str());
+        platform::InstallUnguardedRefusal(engine.Root().AddChild("Platform", engine.Root().Area()), device);
+        window.Run(engine);
+        return EXIT_FAILURE;
+    }
     scene::Build(engine.Root(), [&](engine::Node& layer) { platform::InstallDesktop(layer, device); });
     return window.Run(engine);
 }

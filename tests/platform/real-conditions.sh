@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the real executable where things around it go wrong: the reader of its output goes away.
+# Runs the real executable where things around it go wrong: the reader of its output goes away, and its data folder
+# cannot be read, or not even locked.
 # usage: SAVE_KEY=... SAVE_IV=... real-conditions.sh EXECUTABLE
 source "$(dirname "$0")/desktop.sh"
 
+folder="$XDG_DATA_HOME/KelpoQuest"
 write_save '{"NowPhase":"MainPhase"}'
 
 # Root could read and write a folder whatever its mode; the game runs without that power, as any player does.
@@ -41,4 +43,22 @@ sleep 2
 close 0 "a broken output pipe"
 is_saved || fail "a broken output pipe lost the closing save"
 
+# Without the right to read its folder, the game still keeps a second copy out.
+chmod 0333 "$folder"
+start_home
+eventually "the window did not open" is_up_or_gone
+refuses "already running" "${player[@]}" timeout 20 "$game"
+close 0 "a folder that cannot be read"
+is_saved || fail "a folder that cannot be read lost the closing save"
+
+# Where no lock can be had at all, the game says so and neither plays nor saves.
+rm -f "$folder/lock"
+chmod 0111 "$folder"
+start_home
+eventually "the window did not open" is_up_or_gone
+sleep 2
+close 1 "a folder that cannot be locked"
+! is_saved || fail "a game that could not lock its folder saved"
+grep -q "cannot lock $folder" "$work/game.log" || fail "no line about the folder that could not be locked"
+chmod 0700 "$folder"
 echo "The game holds where things around it go wrong."

@@ -1,13 +1,43 @@
 #include "platform/desktop/Desktop.h"
 
 #include "BuildSettings.h"
+#include "engine/Engine.h"
+#include "platform/SystemSheet.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopOutside.h"
 #include "platform/desktop/HouseAdvertising.h"
+#include "platform/desktop/Phrase.h"
 #include "platform/desktop/SheetOverlay.h"
 #include "platform/desktop/SheetServices.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
 namespace platform {
+namespace {
+
+// clang-format off
+constexpr Phrase CannotStart = {"ゲームを 始められません", "The game cannot start", "Không thể bắt đầu trò chơi", "游戏无法启动"};
+constexpr Phrase NotAlone = {
+    "この フォルダーを 使って いるのが この ゲーム ひとつだけか、 たしかめられません。 セーブデータを 守るため、 ゲームを 終了します。 この フォルダーに 書きこめるか たしかめて ください。",
+    "The game cannot make sure that no other copy of it is using this folder, so it will close rather than risk your save. Please check that this folder can be written to:",
+    "Trò chơi không thể chắc chắn rằng không có bản nào khác đang dùng thư mục này, nên sẽ đóng lại để bảo vệ dữ liệu lưu. Hãy kiểm tra quyền ghi của thư mục này:",
+    "游戏无法确认没有另一个副本正在使用这个文件夹。为了保护存档，游戏将会关闭。请确认这个文件夹可以写入：",
+};
+constexpr Phrase CloseTheGame = {"終了", "Close the game", "Đóng trò chơi", "关闭游戏"};
+// clang-format on
+
+/// The player's own choice is in the save, which is not read.
+int DeviceLanguage(const Device& device)
+{
+    constexpr std::array<std::string_view, 4> Codes = {"ja", "en", "vi", "zh"};
+    const auto code = std::ranges::find(Codes, device.language);
+    return code == Codes.end() ? 1 : static_cast<int>(code - Codes.begin());
+}
+
+} // namespace
 
 void InstallDesktop(engine::Node& layer, const Device& device)
 {
@@ -23,6 +53,15 @@ void InstallDesktop(engine::Node& layer, const Device& device, Notifications& no
     platform.sharing = &layer.Add<DesktopSharing>(outside);
     platform.advertising = &layer.AddChild("Advertising", layer.Area()).Add<HouseAdvertising>();
     platform.sheet = &layer.AddChild("Sheets", layer.Area()).Add<SheetOverlay>();
+}
+
+void InstallUnguardedRefusal(engine::Node& layer, const Device& device)
+{
+    InstallDesktop(layer, device);
+    Platform::Ins().playerLanguage = [language = DeviceLanguage(device)] { return language; };
+    Platform::Ins().sheet->Show({Say(CannotStart),
+                                 Say(NotAlone) + "\n\n" + device.dataDirectory,
+                                 {{Say(CloseTheGame), [] { engine::Engine::Current().RequestExit(EXIT_FAILURE); }}}});
 }
 
 } // namespace platform

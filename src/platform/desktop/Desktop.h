@@ -14,4 +14,8 @@ void InstallDesktop(engine::Node& layer, const Device& device);
 /// The same, with what reaches beyond the game's process given by the caller.
 void InstallDesktop(engine::Node& layer, const Device& device, Notifications& notifications, Outside& outside);
 
+/// In place of the game, where its data directory cannot be locked: the platform alone, and a sheet that says why the
+/// game does not start. Its one answer closes the window.
+void InstallUnguardedRefusal(engine::Node& layer, const Device& device);
+
 } // namespace platform

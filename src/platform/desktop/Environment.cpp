@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -70,23 +72,49 @@ std::string FindAssetDirectory()
     throw std::runtime_error("the game's assets are missing from " + (home / "assets").string());
 }
 
-// The directory itself is locked, so there is no lock file to leave behind. Where it cannot be made or locked, the game
-// still runs: the first save tells the player what is wrong.
+// A lock file needs no right to read the directory, only to enter it, and once made not even the right to write in
+// it. The directory itself is locked as well where it can be read, as earlier builds of the game did, so that a copy
+// of one of them is kept out too. Either lock keeps a second copy out; only where neither can be had does the game not
+// know whether it is alone.
 DataDirectoryLock::DataDirectoryLock(const std::string& directory)
 {
     std::error_code ignored;
     fs::create_directories(directory, ignored);
-    descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        throw std::runtime_error("another copy of the game is already running on " + directory);
+    const std::string file = (fs::path(directory) / LockFileName).string();
+    // Not blocking: a pipe in the file's place would otherwise hold up the start.
+    const int lockFile = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    descriptors = {lockFile, open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    struct stat status;
+    if (lockFile >= 0 && (fstat(lockFile, &status) != 0 || !S_ISREG(status.st_mode)))
+        Drop(descriptors[0]);
+    for (int& descriptor : descriptors) {
+        if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            continue;
+        const int error = errno;
+        Drop(descriptor);
+        if (error == EWOULDBLOCK) {
+            for (int& other : descriptors)
+                Drop(other);
+            throw std::runtime_error("another copy of the game is already running on " + directory);
+        }
     }
 }
 
 DataDirectoryLock::~DataDirectoryLock()
 {
+    for (int& descriptor : descriptors)
+        Drop(descriptor);
+}
+
+bool DataDirectoryLock::IsHeld() const
+{
+    return descriptors[0] >= 0 || descriptors[1] >= 0;
+}
+
+void DataDirectoryLock::Drop(int& descriptor)
+{
     if (descriptor >= 0)
-        close(descriptor);
+        close(std::exchange(descriptor, -1));
 }
 
 } // namespace platform

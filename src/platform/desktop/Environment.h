@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <array>
+
 namespace platform {
 
 /// The user's directories and language, by the desktop's usual variables.
@@ -15,13 +17,20 @@ std::string FindAssetDirectory();
 class DataDirectoryLock
 {
 public:
+    static constexpr const char* LockFileName = "lock";
+
     /// Throws when another copy holds the directory.
     explicit DataDirectoryLock(const std::string& directory);
     DataDirectoryLock(const DataDirectoryLock&) = delete;
     ~DataDirectoryLock();
 
+    /// False where the directory could not be locked at all: another copy might then be using it unseen.
+    bool IsHeld() const;
+
 private:
-    int descriptor = -1;
+    static void Drop(int& descriptor);
+
+    std::array<int, 2> descriptors{-1, -1}; ///< The lock file and the directory
 };
 
 } // namespace platform
