@@ -3,6 +3,7 @@
 #include "support/Game.h"
 
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,9 +31,20 @@ public:
     SilentListener(const SilentListener&) = delete;
     ~SilentListener() { close(descriptor); }
 
+    bool HasBeenCalled() const
+    {
+        pollfd waiting{.fd = descriptor, .events = POLLIN};
+        return poll(&waiting, 1, 0) == 1;
+    }
+
 private:
     const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
+
+void SetRuntimeVariable(const fs::path& runtime, bool isSet)
+{
+    isSet ? setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+}
 
 /// The real notifier, started through its real socket. It finds no notification service, and ends at once.
 class Notifier : public testing::Test
@@ -54,7 +66,8 @@ protected:
 
     platform::DesktopNotifications& Install()
     {
-        auto& notifications = game.Root().Add<platform::DesktopNotifications>(game.device);
+        // The runtime directory that a desktop would give is the test's own.
+        auto& notifications = game.Root().Add<platform::DesktopNotifications>(game.device, runtime.string());
         platform::Platform::Ins().notifications = &notifications;
         return notifications;
     }
@@ -108,7 +121,7 @@ TEST_F(Notifier, NoOtherProgramsSocketKeepsTheNotificationFromBeingScheduled)
     const SilentListener onFormerName(FormerName(), true);
     for (const bool hasRuntimeDirectory : {true, false}) {
         SCOPED_TRACE(hasRuntimeDirectory);
-        hasRuntimeDirectory ? setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+        SetRuntimeVariable(runtime, hasRuntimeDirectory);
         const platform::DesktopNotifications& notifications = Install();
         EXPECT_TRUE(notifications.SocketPath().starts_with(
             (hasRuntimeDirectory ? runtime : fs::path(game.device.cacheDirectory)).string()));
@@ -122,6 +135,51 @@ TEST_F(Notifier, NoOtherProgramsSocketKeepsTheNotificationFromBeingScheduled)
         ASSERT_EQ(stat(fs::path(notifications.SocketPath()).parent_path().c_str(), &folder), 0);
         EXPECT_EQ(folder.st_mode & 0777, 0700u);
         game.Engine().SetFocus(true);
+    }
+}
+
+// A run started from a terminal may lack the variable that one started from the desktop has.
+TEST_F(Notifier, ARunWithOrWithoutTheRuntimeDirectoryWithdrawsTheOthersNotifier)
+{
+    for (const bool hadRuntimeDirectory : {true, false}) {
+        SCOPED_TRACE(hadRuntimeDirectory);
+        SetRuntimeVariable(runtime, hadRuntimeDirectory);
+        const std::string earlier = Install().SocketPath();
+        std::optional<SilentListener> itsNotifier;
+        fs::create_directories(fs::path(earlier).parent_path());
+        fs::permissions(fs::path(earlier).parent_path(), fs::perms::owner_all);
+        itsNotifier.emplace(earlier, false);
+
+        SetRuntimeVariable(runtime, !hadRuntimeDirectory);
+        platform::DesktopNotifications& next = Install();
+        ASSERT_NE(next.SocketPath(), earlier);
+        next.CancelAll();
+        EXPECT_TRUE(itsNotifier->HasBeenCalled());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(earlier)));
+    }
+}
+
+TEST_F(Notifier, WithdrawingLeavesWhatALinkedFolderLeadsToAlone)
+{
+    const fs::path elsewhere = game.directory.path / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::permissions(elsewhere, fs::perms::owner_all);
+    for (const bool hasRuntimeDirectory : {true, false}) {
+        SCOPED_TRACE(hasRuntimeDirectory);
+        SetRuntimeVariable(runtime, hasRuntimeDirectory);
+        platform::DesktopNotifications& notifications = Install();
+        const fs::path folder = fs::path(notifications.SocketPath()).parent_path();
+        const fs::path otherProgramsSocket = elsewhere / fs::path(notifications.SocketPath()).filename();
+        fs::remove(otherProgramsSocket);
+        const SilentListener otherProgram(otherProgramsSocket, false);
+        fs::create_directories(folder.parent_path());
+        fs::remove_all(folder);
+        fs::create_directory_symlink(elsewhere, folder);
+
+        notifications.CancelAll();
+        EXPECT_FALSE(otherProgram.HasBeenCalled());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(otherProgramsSocket)));
+        fs::remove(folder);
     }
 }
 

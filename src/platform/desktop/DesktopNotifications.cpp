@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -25,11 +26,16 @@ namespace fs = std::filesystem;
 
 constexpr mode_t OwnerOnly = 0700;
 
-std::string SocketFolder(const Device& device)
+std::optional<fs::path> RuntimeVariable()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && fs::path(runtime).is_absolute())
-        return fs::path(runtime) / "KelpoQuest";
+        return runtime;
+    return std::nullopt;
+}
+
+fs::path CacheFolder(const Device& device)
+{
     return fs::path(device.cacheDirectory) / "notifier";
 }
 
@@ -40,17 +46,23 @@ std::string Hexadecimal(size_t number)
     return digits;
 }
 
-/// Makes the folder if need be, and throws unless it is this user's and closed to everyone else.
-void MakePrivateFolder(const fs::path& folder)
+/// Throws unless the folder is this user's, is no link, and is closed to everyone else; closes it if need be.
+void CheckPrivateFolder(const fs::path& folder)
 {
-    fs::create_directories(folder.parent_path());
-    if (mkdir(folder.c_str(), OwnerOnly) != 0 && errno != EEXIST)
-        throw std::system_error(errno, std::generic_category(), "cannot make " + folder.string());
     struct stat status;
     if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid())
         throw std::runtime_error(folder.string() + " is not a folder of this user's");
     if ((status.st_mode & 0777) != OwnerOnly && chmod(folder.c_str(), OwnerOnly) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot close " + folder.string());
+}
+
+/// Makes the folder if need be, and throws unless it is a private one.
+void MakePrivateFolder(const fs::path& folder)
+{
+    fs::create_directories(folder.parent_path());
+    if (mkdir(folder.c_str(), OwnerOnly) != 0 && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), "cannot make " + folder.string());
+    CheckPrivateFolder(folder);
 }
 
 bool IsOfThisUser(int descriptor)
@@ -90,23 +102,42 @@ private:
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(const Device& device)
-    : socketPath(SocketFolder(device) + "/notifier-" + Hexadecimal(std::hash<std::string>()(device.dataDirectory)))
-{}
+DesktopNotifications::DesktopNotifications(const Device& device, const std::string& usualRuntimeDirectory)
+{
+    const std::string name = "notifier-" + Hexadecimal(std::hash<std::string>()(device.dataDirectory));
+    const std::optional<fs::path> runtime = RuntimeVariable();
+    socketPath = ((runtime ? *runtime / "KelpoQuest" : CacheFolder(device)) / name).string();
+    // A run started without the variable, or with it, may have left its notifier in the other place.
+    socketPaths = {(runtime.value_or(usualRuntimeDirectory) / "KelpoQuest" / name).string(),
+                   (CacheFolder(device) / name).string()};
+}
+
+std::string DesktopNotifications::UsualRuntimeDirectory()
+{
+    return "/run/user/" + std::to_string(getuid());
+}
 
 void DesktopNotifications::CancelAll()
 {
-    try {
-        const Socket socket(socketPath);
-        // The connection alone withdraws the notification; the notifier ends by itself, and the notifier of another
-        // user, which could only be there if that user had been let into the folder, is told nothing.
-        if (socket.Connect() && !IsOfThisUser(socket.descriptor))
-            engine::Log::Info("A socket of another user's was in the place of the notifier's, and is removed.");
-    } catch (const std::exception&) {
-        return; // Send reports it
+    for (const std::string& path : socketPaths) {
+        try {
+            // The checks made before a notifier is started there: a folder that is a link, or that others may enter,
+            // could lead to another program's socket, or to a file elsewhere.
+            CheckPrivateFolder(fs::path(path).parent_path());
+            struct stat status;
+            if (lstat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode))
+                continue;
+            const Socket socket(path);
+            // The connection alone withdraws the notification; the notifier ends by itself, and the notifier of
+            // another user, which could only be there if that user had been let into the folder, is told nothing.
+            if (socket.Connect() && !IsOfThisUser(socket.descriptor))
+                engine::Log::Info("A socket of another user's was in the place of the notifier's, and is removed.");
+        } catch (const std::exception&) {
+            continue; // Send reports it
+        }
+        // What is left is stale, or a notifier that has just been told to end.
+        unlink(path.c_str());
     }
-    // What is left is stale, or a notifier that has just been told to end.
-    unlink(socketPath.c_str());
 }
 
 void DesktopNotifications::Send(const Notification& notification, const std::string&)

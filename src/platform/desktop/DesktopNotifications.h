@@ -4,6 +4,8 @@
 #include "platform/Notifications.h"
 #include "platform/Platform.h"
 
+#include <array>
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -18,7 +20,9 @@ class DesktopNotifications : public engine::Component, public Notifications
 {
 public:
     /// In `$XDG_RUNTIME_DIR` if there is one, else in the cache directory; one socket for each data directory.
-    explicit DesktopNotifications(const Device& device);
+    /// Withdrawing looks in both, taking the usual runtime directory where the variable is missing.
+    explicit DesktopNotifications(const Device& device,
+                                  const std::string& usualRuntimeDirectory = UsualRuntimeDirectory());
 
     void RegisterChannel(const NotificationChannel& channel) override { channelName = channel.name; }
     /// Never waits for the notifier: one that is slow to hang up has its notification withdrawn all the same.
@@ -30,10 +34,14 @@ public:
 
     const std::string& SocketPath() const { return socketPath; }
 
+    /// Where the desktop keeps the runtime directory of this user.
+    static std::string UsualRuntimeDirectory();
+
 private:
     void ReportOnce(const std::string& problem);
 
     std::string socketPath;
+    std::array<std::string, 2> socketPaths; ///< Where a notifier of this data directory may wait, this one's included
     std::string channelName;
     std::vector<pid_t> notifiers; ///< Started in this run, and not yet seen to end.
     bool hasReported = false;
