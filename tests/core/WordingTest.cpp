@@ -185,6 +185,7 @@ const Rule Rules[] = {
     {LanguageJapanese, "(^|[ \n]|「)つめ(?!た)", "ツメ"},
     {LanguageJapanese, "ひげ", "ヒゲ"},
     {LanguageJapanese, "にくきゅう", "肉球"},
+    {LanguageJapanese, "スズ", "すず"},
     {LanguageJapanese, "兵士の ネコ", "へいたいネコ"},
     {LanguageVietnamese, "Tiếng nói ánh sáng", "Giọng nói nhẹ"},
     {LanguageVietnamese, "(^|\n)Ông:", "Ông nội:"},
@@ -208,7 +209,7 @@ const Rule Rules[] = {
      "American spelling"},
     {LanguageEnglish,
      "\\b([Hh]olidays?|[Tt]ins|[Ww]ashing|[Aa]ny more|[Pp]lease may I|(has|have|'s|'ve) got to|[Ll]eapt|[Tt]rod|"
-     "[Tt]rodden|[Ee]ver so|[Hh]ave a go|[Gg]ranny|[Mm]ind you|[Gg]ood lad|"
+     "[Tt]rodden|[Ee]ver so|[Hh]ave a go|[Gg]ranny|[Mm]ind you|[Gg]ood lad|[Ss]hoals|[Ww]ell, I never|[Mm]y word|"
      "(went|go|goes|going|turn|turned|wound|wrapped|long way) round(?! and round))\\b",
      "American words"},
 };
