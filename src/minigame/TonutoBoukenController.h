@@ -24,6 +24,8 @@ public:
     static constexpr int MaxScore = 9'999'900;
     static constexpr int MaxNotes = 999;
     static constexpr int RandomStage = 4; ///< The stages before it have fixed charts.
+    /// The height of the banners' top row, which the lower rows and the lane words are measured from.
+    static constexpr float textHoseiY = 650;
 
     // The clock and the song (TonutoBoukenController.cpp). Times are in seconds.
 

@@ -10,11 +10,10 @@ namespace {
 
 using engine::Routine;
 using engine::Vec2;
+using Rhythm = TonutoBoukenController;
 
 constexpr const char* JudgementWords[] = {"Miss!!", "Hit!!", "Perfect!!"};
 
-/// The height that banners and lane words are measured from.
-constexpr float textHoseiY = 650;
 constexpr float BannerRow = 100;
 constexpr float BannerEdgeX = 900;
 constexpr float BannerParkedX = -1900;
@@ -23,8 +22,8 @@ constexpr float SlideSeconds = 0.1f;
 constexpr float BannerSeconds = 1;
 constexpr float CatBannerSeconds = 3;
 
-constexpr float WordFromY = textHoseiY - 420;
-constexpr float WordToY = textHoseiY - 380;
+constexpr float WordFromY = Rhythm::textHoseiY - 420;
+constexpr float WordToY = Rhythm::textHoseiY - 380;
 constexpr float WordRiseSeconds = 0.2f;
 constexpr float WordHoldSeconds = 0.5f;
 
@@ -107,7 +106,7 @@ Routine SweepBanner(engine::Node* banner, BannerPath path, bool* isUp, Condition
 /// The later of two bonus banners passes below the earlier.
 BannerPath BonusPath(bool isOtherUp)
 {
-    return {{0, textHoseiY - BannerRow * (isOtherUp ? 2 : 1)}, {BannerEdgeX, 0}, BannerSeconds};
+    return {{0, Rhythm::textHoseiY - BannerRow * (isOtherUp ? 2 : 1)}, {BannerEdgeX, 0}, BannerSeconds};
 }
 
 bool Never()

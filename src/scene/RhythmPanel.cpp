@@ -26,7 +26,9 @@ constexpr int RatFrames = 4;
 constexpr float RatFramesPerSecond = 10;
 
 constexpr TextStyle HudText{.size = 42, .bold = true, .wraps = false, .align = engine::Align::Left};
-constexpr TextStyle BannerText{.size = 48, .lineHeight = 1.15f, .bold = true, .wraps = false};
+/// Dark on the ribbon, and ringed in its pale ground, so that it reads as well where a rat crosses it.
+constexpr TextStyle BannerText =
+    theme::Outlined({.size = 48, .lineHeight = 1.15f, .bold = true, .wraps = false}, theme::Panel);
 constexpr TextStyle KeyText{.size = 72, .bold = true};
 constexpr TextStyle WordText = theme::Outlined({.size = 46, .bold = true, .wraps = false});
 constexpr TextStyle CenterText = theme::Outlined({.size = 56, .lineHeight = 1.15f, .bold = true});
@@ -42,6 +44,25 @@ Rect InLane(int lane, float y, float width, float height)
 Node& Layer(Node& parent, std::string name, float down = 0)
 {
     return parent.AddChild(std::move(name), {0, down, engine::Canvas.width, engine::Canvas.height});
+}
+
+/// Words that lie under the rats show again over them, this much weaker: where a rat crosses them, both the rat and
+/// the words can be made out, and elsewhere the words look as they are.
+constexpr float EchoStrength = 0.7f;
+
+/// A copy of `words` in `parent`, over the rats, that says and looks as they do. Its box is the same as theirs in their
+/// parent; its strength is set on a layer above it.
+engine::Text& Echo(Node& parent, const engine::Text& words)
+{
+    const Node& original = words.Owner();
+    engine::Text& echo = ui::Label(parent, original.name + "Over", original.Box(), words.style, words.GetColor());
+    ui::Follow(echo.Owner(), [&echo, &words] {
+        echo.SetText(words.GetText());
+        echo.style = words.style;
+        echo.SetColor(words.GetColor());
+        echo.Owner().scale = words.Owner().scale;
+    });
+    return echo;
 }
 
 /// For what the game moves: its position counts from the middle of its parent.
@@ -98,7 +119,7 @@ void BuildField(Node& panel)
     BuildGrandpa(field);
 
     // The points and flashes of a strike show behind the rats, which stay in plain sight over them.
-    game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 720, 700, 240}, CenterText, engine::White);
+    game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 790, 700, 240}, CenterText, engine::White);
     game.goShowComboPoint = &game.textShowComboPoint->Owner();
     for (int lane = 1; lane <= LaneCount; ++lane) {
         game.imageHitEffect[lane] =
@@ -112,6 +133,11 @@ void BuildField(Node& panel)
     view.clipsChildren = true;
     game.gamePanel = &Layer(view, "GamePanel", -RatsTop);
     game.nezumiTemplate = MakeRat;
+
+    // The points stay readable where a rat passes, below the lowest row of banners.
+    Node& echoes = Layer(field, "Echoes");
+    echoes.opacity = EchoStrength;
+    Echo(echoes, *game.textShowComboPoint);
 
     // The words rise just below the line, where they hide no rat that is still to be struck.
     Node& words = Layer(field, "LaneWords", 750);
@@ -174,27 +200,53 @@ void BuildQuestBar(Node& panel)
              .Root();
 }
 
-/// Points `banner` at a new one and returns its text.
-engine::Text* AddBanner(Node& layer, const std::string& kind, Node*& banner)
+/// The game moves its banners in rows 100 apart, which is less than a banner is high. They are shown so much farther
+/// apart, about the top row, so that two banners up at once never lie on each other.
+constexpr float BannerRowStretch = 1.5f;
+
+engine::Vec2 ShownAt(engine::Vec2 position)
 {
-    banner = &FromMiddle(ui::Picture(layer, "Banner_" + kind, {0, 0, 720, 144}, "minigame/banner_" + kind).Owner());
-    return &ui::Label(*banner, "Text", {160, 34, 488, 72}, BannerText);
+    return {position.x, Rhythm::textHoseiY + (position.y - Rhythm::textHoseiY) * BannerRowStretch};
 }
 
-// The banners cross the lanes behind the rats, so that a rat still to be struck is never hidden, and they leave the
-// end of play to its caption.
-void BuildBanners(Node& panel)
+/// A banner in three parts: the place where the game moves it (to which `banner` then points), its ribbon in `bodies`
+/// and the echo of its words in `echoes`. Returns the words.
+engine::Text* AddBanner(Node& bodies, Node& echoes, const std::string& kind, Node*& banner)
+{
+    constexpr Rect Box{0, 0, 720, 144};
+    Node& place = FromMiddle(bodies.AddChild("Place_" + kind, Box));
+    Node& ribbon = FromMiddle(ui::Picture(bodies, "Banner_" + kind, Box, "minigame/banner_" + kind).Owner());
+    engine::Text& words = ui::Label(ribbon, "Text", {160, 34, 488, 72}, BannerText);
+    Node& holder = FromMiddle(echoes.AddChild("Echo_" + kind, Box));
+    Echo(holder, words);
+    ui::Follow(place, [&place, &ribbon, &holder] { ribbon.position = holder.position = ShownAt(place.position); });
+    banner = &place;
+    return &words;
+}
+
+/// The same stretch of the panel as `BannerView`, for what goes with the banners; hidden at the end of play.
+Node& BannerLayer(Node& panel, std::string name, float opacity = 1)
+{
+    const Rhythm& game = Rhythm::Ins();
+    Node& view = Layer(panel, std::move(name), theme::BelowBanner.y);
+    view.clipsChildren = true;
+    ui::ShowWhile(view, [&game] { return !game.isGameOver; });
+    Node& rows = Layer(view, "Rows", -72); // the highest banner rests just under the score card
+    rows.opacity = opacity;
+    return rows;
+}
+
+// The banners cross the lanes behind the rats, so that a rat still to be struck is never hidden, and their words stay
+// readable where a rat passes. They leave the end of play to its caption.
+void BuildBanners(Node& bodies, Node& echoes)
 {
     Rhythm& game = Rhythm::Ins();
     LocalizeController& labels = LocalizeController::Ins();
-    Node& view = Layer(panel, "BannerView", theme::BelowBanner.y);
-    view.clipsChildren = true;
-    ui::ShowWhile(view, [&game] { return !game.isGameOver; });
-    Node& layer = Layer(view, "Banners", -72); // the highest banner rests just under the score card
-    labels.TonutoPanel_KitakuMessage = AddBanner(layer, "back", game.rtKelpoLeaveDisp);
-    labels.TonutoPanel_BonusTakara = game.textTakaraGetDisp = AddBanner(layer, "treasure", game.rtTakaraGetDisp);
-    labels.TonutoPanel_BonusHeart = game.textLifeUpDisp = AddBanner(layer, "life", game.rtLeftUpDisp);
-    engine::Text* speedUp = AddBanner(layer, "speed", game.rtSpeedUpDisp);
+    labels.TonutoPanel_KitakuMessage = AddBanner(bodies, echoes, "back", game.rtKelpoLeaveDisp);
+    labels.TonutoPanel_BonusTakara = game.textTakaraGetDisp =
+        AddBanner(bodies, echoes, "treasure", game.rtTakaraGetDisp);
+    labels.TonutoPanel_BonusHeart = game.textLifeUpDisp = AddBanner(bodies, echoes, "life", game.rtLeftUpDisp);
+    engine::Text* speedUp = AddBanner(bodies, echoes, "speed", game.rtSpeedUpDisp);
     ui::Follow(*game.rtSpeedUpDisp, [speedUp] { speedUp->SetText(Gfun::Ins().localizeString(rhythm::SpeedUp)); });
 }
 
@@ -247,8 +299,9 @@ void BuildRhythmPanel(Node& parent)
     Gobj::Ins().panelTonutoPhase = &panel;
 
     ui::Picture(panel, "Ground", engine::Canvas, "minigame/field");
-    BuildBanners(panel);
+    Node& banners = BannerLayer(panel, "BannerView");
     BuildField(panel);
+    BuildBanners(banners, BannerLayer(panel, "BannerEchoes", EchoStrength));
     for (int lane = 1; lane <= LaneCount; ++lane)
         BuildLaneButton(panel, lane);
     BuildQuestBar(panel);

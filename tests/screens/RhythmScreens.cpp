@@ -27,8 +27,9 @@ TEST_P(Screens, RhythmGame)
     player.PlayUntil([&] { return game.IsShown("FinishButton"); });
     player.Play(0.3f);
     Look("rhythm_cat_back");
+    // While the last clear bonus still rests in its row.
     player.PlayUntil([&] { return rhythm.stageLevel == 2; });
-    player.Play(0.3f);
+    player.Play(0.2f);
     Look("rhythm_speed_up");
 
     game.Tap("FinishButton");
