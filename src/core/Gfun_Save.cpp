@@ -97,6 +97,8 @@ void Gfun::Save(Pd& record)
     WriteMirrors(record);
     bank.Store(RecordKey, record);
     try {
+        // A record that the next start would refuse must not take the place of one that it would take.
+        CheckRecord(record);
         bank.Save(RecordKey);
         isCheckpointUnsaved = false;
         hasLastSaveFailed = false;

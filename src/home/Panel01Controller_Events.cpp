@@ -3,6 +3,7 @@
 
 #include "core/Gfun.h"
 #include "core/Gobj.h"
+#include "core/RecordLimits.h"
 #include "core/SeController.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -81,7 +82,7 @@ engine::Routine Panel01Controller::Cor_OnboroPazzle()
         Call_TonuTalkOnlyOne(gfun.localizeString(PuzzleDeclined));
         co_return;
     }
-    ++gfun.pd.onboroPlayCount;
+    RecordLimits::CountUp(gfun.pd.onboroPlayCount);
     co_await PassTheTime();
     FinishPuzzle();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Gfun.h"
 #include "core/Gobj.h"
+#include "core/RecordLimits.h"
 #include "core/SeController.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -57,7 +58,9 @@ void HandOverQuest(Gfun& game)
     pd.KelpoStatus.hp = pd.KelpoStatus.TotalMaxHP();
     for (int slot = SlotAtama; slot <= SlotDougu2; ++slot)
         pd.soubiItemData[slot] = pd.tmpSoubiData[slot];
-    pd.kirokuPlayTimeSpan += Panel02Controller::Calc_BoukenTime(pd.BoukenDanjonNumber, pd.BoukenMokuhyouKaisou);
+    pd.kirokuPlayTimeSpan = std::min(
+        pd.kirokuPlayTimeSpan + Panel02Controller::Calc_BoukenTime(pd.BoukenDanjonNumber, pd.BoukenMokuhyouKaisou),
+        engine::TimeSpan(std::chrono::minutes(RecordLimits::LargestCount)));
 
     // What finds no room in the belongings is left behind.
     for (int find = 1; find <= pd.nowBoukenGetItemNum; ++find)

@@ -1,5 +1,6 @@
 #include "core/BgmController.h"
 #include "core/Gfun.h"
+#include "core/RecordLimits.h"
 #include "core/SeController.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -100,7 +101,7 @@ void TonutoBoukenController::OnClick_ToumeiPanel()
 {
     Gfun& gfun = Gfun::Ins();
     panelToumei->SetActive(false);
-    gfun.pd.kirokuTonutoPlayTime += kelpoMinusTimeMinutes;
+    RecordLimits::CountUp(gfun.pd.kirokuTonutoPlayTime, kelpoMinusTimeMinutes);
     gfun.pd.kirokuTonutoHighScore = std::max(gfun.pd.kirokuTonutoHighScore, score);
     BringQuestEndNearer(kelpoMinusTimeMinutes);
 

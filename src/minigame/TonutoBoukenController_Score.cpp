@@ -1,4 +1,5 @@
 #include "core/Gfun.h"
+#include "core/RecordLimits.h"
 #include "core/SeController.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -145,7 +146,7 @@ void TonutoBoukenController::Update_Life(int point)
 void TonutoBoukenController::Update_Takara(int point)
 {
     takaraCount += point;
-    Gfun::Ins().pd.tonutoQuest_GetTakara += point;
+    RecordLimits::CountUp(Gfun::Ins().pd.tonutoQuest_GetTakara, point);
     textTakara->SetText("x" + Padded(takaraCount, TakaraDigits, ' '));
 }
 

@@ -1,6 +1,7 @@
 #include "minigame/TonutoGame_enemyController.h"
 
 #include "core/Gfun.h"
+#include "core/RecordLimits.h"
 #include "minigame/TonutoBoukenController.h"
 
 namespace {
@@ -98,7 +99,7 @@ void TonutoGame_enemyController::TakePress()
     else
         game.Order_Miss(pos);
     myState = verdict;
-    ++Gfun::Ins().pd.tonutoQuest_KillNezumi;
+    RecordLimits::CountUp(Gfun::Ins().pd.tonutoQuest_KillNezumi);
     game.tonutoState[pos] = false;
 }
 

@@ -1,5 +1,6 @@
 // Battles. All the blows are fought out first; the log gets only their sums.
 
+#include "core/RecordLimits.h"
 #include "engine/Log.h"
 #include "quest/EnemyDataController.h"
 #include "quest/EnemyIds.h"
@@ -163,7 +164,7 @@ private:
         TellEnemyBlows(Dodges);
         TellKelpoBlows();
 
-        ++DanjonRecords().killNezumiNum;
+        RecordLimits::CountUp(DanjonRecords().killNezumiNum);
         ++Player().nowBoukenKillNum;
         Tell(Defeated, {{"enemy", enemy.name}, {"exp", events.GetExp(enemy.exp)}});
         events.Check_LvUp();

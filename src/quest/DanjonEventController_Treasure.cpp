@@ -1,5 +1,6 @@
 // Chests: which of the dungeon's ten treasure slots a find comes from, and the quest's list of finds.
 
+#include "core/RecordLimits.h"
 #include "quest/QuestState.h"
 #include "quest/text/TreasureLines.h"
 
@@ -189,7 +190,7 @@ std::string DanjonEventController::Check_GetItem(int itemId, int hosei)
         const int find = ++pd.nowBoukenGetItemNum;
         pd.nowBoukenGetItemId[find] = itemId;
         pd.nowBoukenGetItemHosei[find] = hosei;
-        ++DanjonRecords().getTakaraNum;
+        RecordLimits::CountUp(DanjonRecords().getTakaraNum);
         Check_FirstGetTakara(danjonNumber, itemId);
     }
     AdvanceStoryByFind(itemId);

@@ -1,5 +1,6 @@
 #include "quest/DanjonScript.h"
 
+#include "core/RecordLimits.h"
 #include "quest/QuestState.h"
 
 using namespace quest;
@@ -28,7 +29,7 @@ void DanjonScript::BeginQuest(int eKai)
     events.turn = 0;
 
     Pd& pd = Player();
-    ++DanjonRecords().boukenNum;
+    RecordLimits::CountUp(DanjonRecords().boukenNum);
     pd.nowBoukenKillNum = 0;
     pd.nowBoukenGetItemNum = 0;
     pd.tmpKelpoStatus = pd.KelpoStatus;

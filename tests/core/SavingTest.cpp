@@ -1,8 +1,10 @@
 #include "core/Gfun.h"
+#include "core/RecordLimits.h"
 #include "core/SaveFiles.h"
 #include "core/save/DataBank.h"
 #include "core/save/PdFields.h"
 #include "core/save/SaveFile.h"
+#include "support/Actions.h"
 #include "support/FullLogs.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +50,15 @@ protected:
             };
         };
         wrap(system.open), wrap(system.write), wrap(system.fsync), wrap(system.close), wrap(system.rename);
+    }
+
+    /// Writes the live record as it stands, past the game's own check, as only another program would.
+    static void SaveUnchecked()
+    {
+        DataBank& bank = DataBank::Open();
+        bank.Store("Pd", pd());
+        bank.Save("Pd");
+        bank.Remove("Pd");
     }
 
     void ExpectSetAside(const std::string& bytes)
@@ -256,7 +267,7 @@ TEST_F(Saving, RecordsThatWouldBeIndexedOutOfRangeAreSetAside)
         SCOPED_TRACE(&fault - faults);
         pd().KelpoStatus.exp = 7;
         fault(pd());
-        Gfun::Ins().SaveGameData();
+        SaveUnchecked();
         ExpectSetAside(ReadFile(game.SaveFile()));
     }
     ExpectSetAside(EncodeSave(R"({"KelpoStatus":{"exp":7},"gameSwitch":[0,0,0]})"));
@@ -285,7 +296,7 @@ TEST_F(Saving, ItemsOutsideTheirCategoryAreSetAside)
         pd().KelpoStatus.exp = 7;
         pd().haveItemNum[SidAtama] = 1;
         fault(pd());
-        Gfun::Ins().SaveGameData();
+        SaveUnchecked();
         ExpectSetAside(ReadFile(game.SaveFile()));
     }
 }
@@ -296,6 +307,60 @@ TEST_F(Saving, NumbersThatWouldOverflowTheGamesSumsAreSetAside)
                              R"({"KelpoStatus":{"exp":7},"tmpKelpoStatus":{"maxHP":2147483647,"hoseiMaxHP":1}})",
                              R"({"KelpoStatus":{"exp":7},"onboroPlayCount":2147483647})"})
         ExpectSetAside(EncodeSave(json));
+}
+
+// The check of loading holds the working copy of a quest under way or back to the cat's own limits, as the return
+// makes it the cat. An idle game's copy was never written, as in every new game's save.
+TEST_F(Saving, AQuestsWorkingCopyIsCheckedAsTheCatOnceItIsInUse)
+{
+    for (const char* json : {R"({"KelpoStatus":{"exp":7},"fBoukenchu":true,"tmpKelpoStatus":{"lv":0}})",
+                             R"({"KelpoStatus":{"exp":7},"fBoukenBack":true,"tmpKelpoStatus":{"lv":0}})"})
+        ExpectSetAside(EncodeSave(json));
+    StartFromJson(game, R"({"KelpoStatus":{"exp":7},"tmpKelpoStatus":{"lv":0}})");
+    EXPECT_EQ(pd().KelpoStatus.exp, 7);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+// Counts that a save holds at the largest value that loading takes stay there, and the next start takes them again.
+TEST_F(Saving, CountsStopAtTheLimitsOfLoading)
+{
+    using RecordLimits::LargestCount;
+    game.EnterHome();
+    pd().kirokuPlayTimeSpan = std::chrono::minutes(LargestCount);
+    for (Gdb::ArrayBoukenKiroku& records : pd().boukenKiroku)
+        records.boukenNum = records.killNezumiNum = records.getTakaraNum = LargestCount;
+    actions::ChooseDestination(game, Cave, 1);
+    actions::Depart(game);
+    actions::WelcomeBack(game);
+    game.Restart();
+
+    EXPECT_FALSE(exists(game.SaveFile().concat(".unreadable-1")));
+    EXPECT_EQ(pd().kirokuPlayTime, LargestCount);
+    const Gdb::ArrayBoukenKiroku& cave = pd().boukenKiroku[Cave];
+    EXPECT_TRUE(cave.boukenNum == LargestCount && cave.killNezumiNum == LargestCount &&
+                cave.getTakaraNum == LargestCount);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+// The last guard: whatever slipped into the record, a save that the next start would refuse is not written.
+TEST_F(Saving, ARecordThatLoadingWouldRefuseIsNotSavedOverAGoodOne)
+{
+    game.EnterHome();
+    pd().KelpoStatus.exp = 7;
+    Gfun::Ins().SaveGameData();
+    const std::string good = ReadFile(game.SaveFile());
+    pd().KelpoStatus.lv = 0;
+    pd().KelpoStatus.exp = 8;
+    Gfun::Ins().SaveGameData();
+    game.Step();
+    EXPECT_TRUE(game.Shows("could not be saved"));
+    EXPECT_THAT(std::exchange(game.log.errors, {}), testing::ElementsAre(HasSubstr("lv is out of range: 0")));
+    EXPECT_TRUE(ReadFile(game.SaveFile()) == good);
+    EXPECT_FALSE(exists(game.SaveFile().concat(".tmp")));
+
+    RestartWithoutSaving();
+    EXPECT_EQ(pd().KelpoStatus.exp, 7);
+    EXPECT_EQ(pd().KelpoStatus.lv, 1);
 }
 
 TEST_F(Saving, AFileThatCannotBeSetAsideStopsTheGameUntouched)
@@ -350,7 +415,8 @@ TEST_F(Saving, DatesInAnotherFormNeverFailTheLoad)
     StartFromJson(game, R"({"strEndTime":"06/01/24 08:30:00"})"); // the tests run in the "C" locale
     EXPECT_EQ(pd().EndTime.ToString(), "2024/06/01 08:30:00");
 
-    StartFromJson(game, R"({"fBoukenchu":true,"strEndTime":"31. Dezember 2099","kirokuPlayTime":5})");
+    StartFromJson(
+        game, R"({"fBoukenchu":true,"tmpKelpoStatus":{"lv":1},"strEndTime":"31. Dezember 2099","kirokuPlayTime":5})");
     EXPECT_LT(pd().EndTime, game.clock.now);
     EXPECT_EQ(pd().kirokuPlayTimeSpan, 5min);
 }

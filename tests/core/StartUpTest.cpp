@@ -185,6 +185,7 @@ TEST_F(Leaving, ClosingWhileTheCatSetsOffKeepsTheQuestWithItsLog)
     Gdb::Ins().isEventing = true;
     game.Step();
     pd().fBoukenchu = true;
+    pd().tmpKelpoStatus = pd().KelpoStatus;
     pd().EndTime = game.clock.now + std::chrono::minutes(5);
     pd().rirekiTurn[1] = 1;
     pd().arrayBD[1].boukenData[1].message = "Off we go";

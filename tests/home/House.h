@@ -52,6 +52,7 @@ protected:
     {
         pd().fBoukenchu = true;
         pd().BoukenDanjonNumber = Cave;
+        pd().tmpKelpoStatus = pd().KelpoStatus;
         pd().StartTime = game.clock.now;
         pd().EndTime = game.clock.now + std::chrono::hours(1);
         RedrawMenu();

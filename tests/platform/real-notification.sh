@@ -4,7 +4,7 @@
 source "$(dirname "$0")/desktop.sh"
 
 save_quest_ending_in() {
-    write_save "$(printf '{"NowPhase":"MainPhase","fBoukenchu":true,"BoukenDanjonNumber":1,"BoukenMokuhyouKaisou":1,"strEndTime":"%s"}' \
+    write_save "$(printf '{"NowPhase":"MainPhase","fBoukenchu":true,"BoukenDanjonNumber":1,"BoukenMokuhyouKaisou":1,"tmpKelpoStatus":{"lv":1},"strEndTime":"%s"}' \
         "$(date -d "+$1 seconds" '+%Y/%m/%d %H:%M:%S')")"
 }
 

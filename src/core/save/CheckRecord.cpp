@@ -1,16 +1,16 @@
 #include "core/save/CheckRecord.h"
 
 #include "core/Pd.h"
+#include "core/RecordLimits.h"
 #include "quest/LogCodes.h"
 
 #include <stdexcept>
 
 namespace {
 
-// Far beyond what play can reach, and small enough that the game's sums of them cannot overflow.
-constexpr int LargestItemValue = 9'999;
-constexpr int LargestStatusValue = 999'999;
-constexpr int LargestCount = 200'000'000;
+using RecordLimits::LargestCount;
+using RecordLimits::LargestItemValue;
+using RecordLimits::LargestStatusValue;
 
 void CheckRange(const char* field, int value, int min, int max)
 {
@@ -77,9 +77,9 @@ void CheckStatus(const Gdb::MyStatus& status, int lowestLevel)
 }
 
 // The level is 0 in a copy that was never written.
-void CheckSnapshot(const Gdb::MyStatus& status, const Gdb::SoubiData& soubi)
+void CheckSnapshot(const Gdb::MyStatus& status, const Gdb::SoubiData& soubi, int lowestLevel = 0)
 {
-    CheckStatus(status, 0);
+    CheckStatus(status, lowestLevel);
     CheckWorn(soubi);
 }
 
@@ -120,7 +120,8 @@ void CheckDanjons(const Pd& pd)
 void CheckQuest(const Pd& pd)
 {
     CheckDestination(pd.BoukenDanjonNumber, pd.BoukenMokuhyouKaisou);
-    CheckSnapshot(pd.tmpKelpoStatus, pd.tmpSoubiData);
+    // The working copy of a quest under way or back becomes the cat at the return.
+    CheckSnapshot(pd.tmpKelpoStatus, pd.tmpSoubiData, pd.QuestState() == QuestIdle ? 0 : 1);
     CheckRange("nowBoukenGetItemNum", pd.nowBoukenGetItemNum, 0, MaxQuestFinds);
     for (const int itemId : pd.nowBoukenGetItemId)
         CheckRange("nowBoukenGetItemId", itemId, ItemNone, MaxItemId);
