@@ -7,6 +7,7 @@
 #include "debug/DebugController.h"
 #include "engine/Engine.h"
 #include "home/LocalizeController.h"
+#include "home/Panel02Controller.h"
 #include "home/Panel04Controller.h"
 #include "platform/Platform.h"
 
@@ -94,6 +95,8 @@ void StartScript::Start()
     if (!mayStart)
         return;
 
+    // Before the notification is first scheduled from the end.
+    Panel02Controller::BringEndWithinQuest();
     Gdb::Ins().DanjonMaxKaisou[DragonMountain] =
         pd.gameSwitch[SwPurpleGem] == SwitchOn ? DragonMountainFloorsWithGem : DragonMountainFloors;
     RestoreSettings(pd);

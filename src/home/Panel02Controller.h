@@ -33,6 +33,9 @@ public:
     // The wait and the return (Panel02Controller_Quest.cpp)
 
     void Update() override;
+    /// No quest lasts longer than its own length from now, whatever the clock did since the departure: an end further
+    /// ahead is brought to now plus that length. True when the end moved.
+    static bool BringEndWithinQuest();
     void Update_BoukenchuPanel();
     void Update_BoukenBackPanel();
     /// Shows the overlays that belong to the shown tab and the quest's state, and hides the others.

@@ -77,6 +77,9 @@ void HandOverQuest(Gfun& game)
 void Panel02Controller::Update()
 {
     Pd& pd = Gfun::Ins().pd;
+    // The clock was set back: the notification waits for the old end.
+    if (BringEndWithinQuest())
+        LocalPushController::SettingPush();
     if (pd.fBoukenchu && pd.EndTime <= engine::DateTime::Now()) {
         pd.fBoukenchu = false;
         pd.fBoukenBack = true;
@@ -87,6 +90,19 @@ void Panel02Controller::Update()
     } else if (pd.fBoukenBack) {
         Update_BoukenBackPanel();
     }
+}
+
+bool Panel02Controller::BringEndWithinQuest()
+{
+    Pd& pd = Gfun::Ins().pd;
+    if (!pd.fBoukenchu)
+        return false;
+    const engine::DateTime latest =
+        engine::DateTime::Now() + Calc_BoukenTime(pd.BoukenDanjonNumber, pd.BoukenMokuhyouKaisou);
+    if (pd.EndTime <= latest)
+        return false;
+    pd.EndTime = latest;
+    return true;
 }
 
 void Panel02Controller::Update_BoukenchuPanel()

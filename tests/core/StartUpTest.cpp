@@ -100,6 +100,27 @@ TEST(StartUp, ThePurpleGemOpensTheTopOfDragonMountain)
     }
 }
 
+// As when the clock was a day ahead at the departure and is right again. The cat's quest to the cave takes 6 minutes.
+TEST(StartUp, AQuestEndFurtherAheadThanTheQuestItselfIsBroughtIn)
+{
+    Game game({.startsAtOnce = false});
+    for (const auto& [end, due] : {std::pair{"2024/05/16 12:00:10", "2024/05/15 12:06:00"},
+                                   {"2024/05/15 12:06:00", "2024/05/15 12:06:00"},
+                                   {"2024/05/15 12:04:00", "2024/05/15 12:04:00"}}) {
+        SCOPED_TRACE(end);
+        game.clock.now = *engine::DateTime::Parse("2024/05/15 12:00:00");
+        StartFromJson(game, std::string(R"({"NowPhase":"MainPhase","mainActivePanel":2,"fBoukenchu":true,)") +
+                                R"("BoukenDanjonNumber":1,"BoukenMokuhyouKaisou":1,"tmpKelpoStatus":{"lv":1},)" +
+                                R"("strEndTime":")" + end + "\"}");
+        EXPECT_EQ(pd().EndTime.ToString(), due);
+        EXPECT_THAT(game.TextOf("TimeLeft"), testing::StartsWith(std::string(end) == due ? "" : "5 min "));
+        game.Engine().SetFocus(false);
+        ASSERT_EQ(game.services.scheduled.size(), 1u);
+        const auto early = pd().EndTime - game.services.scheduled[0].fireTime;
+        EXPECT_TRUE(early >= std::chrono::seconds(0) && early < std::chrono::seconds(1));
+    }
+}
+
 /// On the home screen, with a mark in the record by which a test tells which moment was saved.
 class Leaving : public testing::Test
 {

@@ -52,9 +52,10 @@ protected:
     {
         pd().fBoukenchu = true;
         pd().BoukenDanjonNumber = Cave;
+        pd().BoukenMokuhyouKaisou = 5;
         pd().tmpKelpoStatus = pd().KelpoStatus;
         pd().StartTime = game.clock.now;
-        pd().EndTime = game.clock.now + std::chrono::hours(1);
+        pd().EndTime = game.clock.now + std::chrono::minutes(30); // the length of that quest
         RedrawMenu();
     }
 

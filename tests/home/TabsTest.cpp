@@ -178,6 +178,36 @@ TEST_F(Tabs, ALogShorterThanTheViewStandsStill)
         EXPECT_TRUE(TopRow() == 1 && CenterOf(game.Find("LogRow")) == place);
 }
 
+// A clock set back after the departure would hold the cat away for as long; a real quest keeps its end.
+TEST_F(Tabs, NoQuestEndsLaterThanItsOwnLengthFromNow)
+{
+    pd().fOpenDanjon.fill(true);
+    for (const auto& [danjon, floor] : {std::pair{Cave, 1}, {FortressOfFire, 7}}) {
+        SCOPED_TRACE(danjon);
+        const engine::TimeSpan length = Panel02Controller::Calc_BoukenTime(danjon, floor);
+        actions::ChooseDestination(game, danjon, floor);
+        actions::Depart(game);
+        const engine::DateTime end = pd().EndTime;
+        game.clock.Advance(1min);
+        game.Step();
+        EXPECT_EQ(pd().EndTime, end);
+
+        game.clock.Advance(-std::chrono::days(365));
+        game.Step();
+        EXPECT_TRUE(pd().EndTime <= game.clock.now + length && pd().EndTime > game.clock.now + length - 1s);
+        const std::string hours = length >= 1h ? std::to_string(length / 1h) + " hr " : "";
+        EXPECT_EQ(game.TextOf("TimeLeft"), hours + std::to_string(length % 1h / 1min) + " min 0 sec ");
+        ASSERT_EQ(game.services.scheduled.size(), 1u);
+        const auto early = pd().EndTime - game.services.scheduled[0].fireTime;
+        EXPECT_TRUE(early >= 0s && early < 1s);
+
+        game.clock.Advance(length);
+        game.Step();
+        EXPECT_EQ(pd().QuestState(), QuestBack);
+        actions::WelcomeBack(game);
+    }
+}
+
 TEST_F(Tabs, TheLogJumpsBetweenFloorsAndKeepsTwentyQuests)
 {
     FillLogs(40);

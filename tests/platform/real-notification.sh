@@ -29,7 +29,7 @@ play_and_close() {
     is_saved || fail "SIG${1:-TERM} closed the game without its closing save"
 }
 
-save_quest_ending_in 3600
+save_quest_ending_in 300 # within the quest to the cave
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent start
 eventually "the missing service was not logged" grep -q "no notification service" "$work/game.log"
 kill -TERM "$pid"
