@@ -59,6 +59,11 @@ std::optional<Pd> ReadSave(DataBank& bank)
     return loaded;
 }
 
+bool IsNotPermitted(const std::error_code& code)
+{
+    return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
+}
+
 bool SetSaveAside(const std::string& file)
 {
     try {
@@ -120,7 +125,10 @@ bool Gfun::LoadGameData()
     } catch (const std::system_error& error) {
         // The file was not read, so nothing says that it is damaged: it must not be replaced by a new game.
         engine::Log::Error(std::string("The save cannot be read from the disk: ") + error.what());
-        SaveNotices::ShowDiskFailed(bank.FilePath(RecordKey));
+        if (IsNotPermitted(error.code()))
+            SaveNotices::ShowNotPermitted(bank.FilePath(RecordKey));
+        else
+            SaveNotices::ShowDiskFailed(bank.FilePath(RecordKey));
         maySave = false;
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("The save cannot be read: ") + error.what());

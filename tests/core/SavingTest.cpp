@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <set>
@@ -380,16 +381,27 @@ TEST_F(Saving, AFileThatCannotBeSetAsideStopsTheGameUntouched)
 TEST_F(Saving, AFileThatTheDiskCannotReadStopsTheGameUntouched)
 {
     const std::string good = EncodeSave(R"({"KelpoStatus":{"exp":7}})");
-    const std::pair<const char*, std::function<void()>> faults[] = {
+    const char* diskFailed = "The disk could not read the file";
+    const std::tuple<const char*, std::function<void()>, const char*> faults[] = {
         {"a link to a disk that is away",
-         [&] { std::filesystem::create_symlink("/nonexistent-disk/Pd.dat", game.SaveFile()); }},
+         [&] { std::filesystem::create_symlink("/nonexistent-disk/Pd.dat", game.SaveFile()); }, diskFailed},
         {"a failing read",
          [&] {
              WriteFile(game.SaveFile(), good);
              SaveFile::systemCalls.read = [](int, void*, size_t) { return errno = EIO, -1L; };
-         }},
+         },
+         diskFailed},
+        {"a file of another user",
+         [&] {
+             WriteFile(game.SaveFile(), good);
+             std::filesystem::permissions(game.SaveFile(), std::filesystem::perms::none);
+             // which the superuser may read all the same
+             if (geteuid() == 0)
+                 SaveFile::systemCalls.read = [](int, void*, size_t) { return errno = EACCES, -1L; };
+         },
+         "You do not have permission to open the file"},
     };
-    for (const auto& [name, fault] : faults) {
+    for (const auto& [name, fault, message] : faults) {
         SCOPED_TRACE(name);
         game.Kill();
         std::filesystem::remove_all(game.SaveFile().parent_path());
@@ -398,7 +410,7 @@ TEST_F(Saving, AFileThatTheDiskCannotReadStopsTheGameUntouched)
         game.Start();
         game.WaitForFade();
         SaveFile::systemCalls = {};
-        EXPECT_TRUE(game.Shows("The disk could not read the file"));
+        EXPECT_TRUE(game.Shows(message));
         EXPECT_THAT(std::exchange(game.log.errors, {}), testing::Contains(HasSubstr("from the disk")));
         EXPECT_FALSE(game.CanTap("StartButton"));
         Gfun::Ins().SaveGameData();
@@ -407,6 +419,7 @@ TEST_F(Saving, AFileThatTheDiskCannotReadStopsTheGameUntouched)
         game.Close();
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.SaveFile().parent_path()), {}), 1);
     }
+    std::filesystem::permissions(game.SaveFile(), std::filesystem::perms::owner_read);
     EXPECT_EQ(ReadFile(game.SaveFile()), good);
 }
 

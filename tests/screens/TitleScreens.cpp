@@ -51,4 +51,8 @@ TEST_P(Screens, SaveTrouble)
 
     SaveNotices::ShowDiskFailed(game.SaveFile());
     Look("save_disk_failed");
+    game.Tap("SheetAction1");
+
+    SaveNotices::ShowNotPermitted(game.SaveFile());
+    Look("save_not_permitted");
 }

@@ -53,6 +53,14 @@ constexpr Notice DiskFailed = {
      "Ổ đĩa không đọc được tệp. Trò chơi sẽ đóng và giữ nguyên tệp, thay vì bắt đầu trò chơi mới đè lên nó. Hãy kiểm tra ổ đĩa và tệp này:\n\n{path}",
      "磁盘无法读取这个文件。为了不让新游戏覆盖它，游戏将会关闭，文件保持原样。请检查磁盘和这个文件：\n\n{path}"},
     CannotStart.answer};
+
+constexpr Notice NotPermitted = {
+    UnreadableTitle,
+    {"この ファイルを 開く 権限が ありません。 ほかの ユーザーの ファイルかも しれません。 新しい 冒険で 上書き しないよう、 ファイルは そのままにして ゲームを 終了します。 この ファイルの 権限を たしかめて ください。\n\n{path}",
+     "You do not have permission to open the file. It may belong to another user. The game will close and leave it as it is, rather than start a new game over it. Please check who may read this file:\n\n{path}",
+     "Bạn không có quyền mở tệp này. Có thể tệp thuộc về một người dùng khác. Trò chơi sẽ đóng và giữ nguyên tệp, thay vì bắt đầu trò chơi mới đè lên nó. Hãy kiểm tra quyền đọc của tệp này:\n\n{path}",
+     "你没有打开这个文件的权限，它可能属于另一个用户。为了不让新游戏覆盖它，游戏将会关闭，文件保持原样。请检查这个文件的读取权限：\n\n{path}"},
+    CannotStart.answer};
 // clang-format on
 
 void Show(const Notice& notice, int language, const std::string& path, std::function<void()> onAnswer = {})
@@ -88,6 +96,11 @@ void ShowCannotStart(const std::string& file)
 void ShowDiskFailed(const std::string& file)
 {
     Show(DiskFailed, DeviceLanguage(), file, [] { engine::Engine::Current().RequestExit(EXIT_FAILURE); });
+}
+
+void ShowNotPermitted(const std::string& file)
+{
+    Show(NotPermitted, DeviceLanguage(), file, [] { engine::Engine::Current().RequestExit(EXIT_FAILURE); });
 }
 
 } // namespace SaveNotices

@@ -11,5 +11,7 @@ void ShowSetAside(const std::string& file);
 void ShowCannotStart(const std::string& file);
 /// The file may be sound and the disk at fault. Its only answer closes the game.
 void ShowDiskFailed(const std::string& file);
+/// The player may not read the file, as when another user left it. Its only answer closes the game.
+void ShowNotPermitted(const std::string& file);
 
 } // namespace SaveNotices
