@@ -1,5 +1,7 @@
+#include "engine/render/Renderer.h"
 #include "home/House.h"
 #include "home/InfiniteScroll.h"
+#include "home/InfiniteScrollCell.h"
 #include "home/Panel02Controller.h"
 #include "home/Panel03Controller.h"
 #include "support/Actions.h"
@@ -176,6 +178,43 @@ TEST_F(Tabs, ALogShorterThanTheViewStandsStill)
     const engine::Vec2 place = CenterOf(game.Find("LogRow"));
     for (int frame = 0; frame < 4; ++frame, game.Step())
         EXPECT_TRUE(TopRow() == 1 && CenterOf(game.Find("LogRow")) == place);
+}
+
+// A save may bring a message of any length: it is cut at the edge of its own row, tags and all.
+TEST_F(Tabs, ARowOfAnyLengthPaintsOnlyItsOwnBox)
+{
+    FillLogs(3);
+    game.Tap("LogTab");
+    constexpr int Width = 540;
+    const auto frameWith = [&](const std::string& message) {
+        Row(1, 2).message = message;
+        InfiniteScroll::Ins().RefreshBoukenKiroku(0);
+        engine::Renderer renderer(game.Engine().GetHost().assetDirectory);
+        renderer.Resize(Width);
+        renderer.Draw(game.Root());
+        const auto* first = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(renderer.Frame()));
+        return std::vector(first, first + Width * Width * 16 / 9);
+    };
+    const std::vector<std::uint32_t> without = frameWith("");
+    std::string message = "<color=#c8553dff>";
+    for (int word = 0; word < 1'000; ++word) // far more than a row holds
+        message += "A long row ";
+    const std::vector<std::uint32_t> with = frameWith(message += "</color>");
+
+    const engine::Node* row = nullptr;
+    for (const auto& child : game.Find("LogList/Content").Children())
+        if (child->Get<InfiniteScrollCell>()->_textMessage->GetText() == message)
+            row = child.get();
+    ASSERT_NE(row, nullptr);
+    const float scale = Width / engine::Canvas.width;
+    const engine::Rect box = row->ToCanvas().Bounds(row->Area());
+    int inside = 0, outside = 0;
+    for (int y = 0; y < Width * 16 / 9; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (with[y * Width + x] != without[y * Width + x])
+                ++(box.Inset(-2, -2).Contains({(x + 0.5f) / scale, (y + 0.5f) / scale}) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
 }
 
 // A clock set back after the departure would hold the cat away for as long; a real quest keeps its end.

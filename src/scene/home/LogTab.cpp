@@ -67,6 +67,8 @@ engine::Node& MakeRow(engine::Node& list)
     constexpr engine::TextStyle Message{.size = 42, .lineHeight = 1.25f, .align = engine::Align::Left};
     engine::Node& row = list.AddChild("LogRow", {0, 0, list.size.x, RowHeight});
     row.SetActive(false);
+    // However long a message a save brings, it stays on its own row.
+    row.clipsChildren = true;
     auto& cell = row.Add<InfiniteScrollCell>();
     cell._imageBackGround = &ui::Box(row, "Background", row.Area(), engine::Clear);
     cell._imageBar = &ui::Box(row, "Bar", {24, 0, row.size.x - 48, 4}, theme::Plain.lip);
