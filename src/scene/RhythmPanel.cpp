@@ -50,9 +50,9 @@ Node& Layer(Node& parent, std::string name, float down = 0)
 /// the words can be made out, and elsewhere the words look as they are.
 constexpr float EchoStrength = 0.7f;
 
-/// A copy of `words` in `parent`, over the rats, that says and looks as they do. Its box is the same as theirs in their
-/// parent; its strength is set on a layer above it.
-engine::Text& Echo(Node& parent, const engine::Text& words)
+/// A copy of `words` in `parent`, over the rats, that stands, says and looks as they do in their parent, which has the
+/// same box as `parent`. Its strength is set on a layer above it.
+void Echo(Node& parent, const engine::Text& words)
 {
     const Node& original = words.Owner();
     engine::Text& echo = ui::Label(parent, original.name + "Over", original.Box(), words.style, words.GetColor());
@@ -60,9 +60,13 @@ engine::Text& Echo(Node& parent, const engine::Text& words)
         echo.SetText(words.GetText());
         echo.style = words.style;
         echo.SetColor(words.GetColor());
-        echo.Owner().scale = words.Owner().scale;
+        Node& copy = echo.Owner();
+        const Node& original = words.Owner();
+        copy.anchor = original.anchor;
+        copy.pivot = original.pivot;
+        copy.position = original.position;
+        copy.scale = original.scale;
     });
-    return echo;
 }
 
 /// For what the game moves: its position counts from the middle of its parent.
@@ -118,13 +122,20 @@ void BuildField(Node& panel)
     BuildTargetLine(field);
     BuildGrandpa(field);
 
-    // The points and flashes of a strike show behind the rats, which stay in plain sight over them.
+    // The points, flashes and judgements of a strike show behind the rats, which stay in plain sight over them.
     game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 790, 700, 240}, CenterText, engine::White);
     game.goShowComboPoint = &game.textShowComboPoint->Owner();
     for (int lane = 1; lane <= LaneCount; ++lane) {
         game.imageHitEffect[lane] =
             &ui::Picture(field, "HitFlash", InLane(lane, TargetLineY, 300, 300), "minigame/hit_flash");
         game.rtHitEffect[lane] = &game.imageHitEffect[lane]->Owner();
+    }
+    // The judgements rise just below the line, over the flashes.
+    constexpr float WordsDown = 750;
+    Node& words = Layer(field, "LaneWords", WordsDown);
+    for (int lane = 1; lane <= LaneCount; ++lane) {
+        game.textButton_State[lane] = &ui::Label(words, "Word", {0, 0, LaneWidth, 72}, WordText, theme::Treasure.face);
+        FromMiddle(game.textButton_State[lane]->Owner(), laneX[lane]);
     }
 
     // The rats come out from under the score card and keep out of the banner's strip.
@@ -134,18 +145,14 @@ void BuildField(Node& panel)
     game.gamePanel = &Layer(view, "GamePanel", -RatsTop);
     game.nezumiTemplate = MakeRat;
 
-    // The points stay readable where a rat passes, below the lowest row of banners.
+    // The points stay readable where a rat passes, below the lowest row of banners, and so do the judgements where the
+    // next rat of the lane reaches the line.
     Node& echoes = Layer(field, "Echoes");
     echoes.opacity = EchoStrength;
     Echo(echoes, *game.textShowComboPoint);
-
-    // The words rise just below the line, where they hide no rat that is still to be struck.
-    Node& words = Layer(field, "LaneWords", 750);
-    for (int lane = 1; lane <= LaneCount; ++lane) {
-        game.textButton_State[lane] = &ui::Label(words, "Word", {0, 0, LaneWidth, 72}, WordText, theme::Treasure.face);
-        FromMiddle(game.textButton_State[lane]->Owner(), laneX[lane]);
-    }
-    words.SetAsLastSibling();
+    Node& wordEchoes = Layer(echoes, "LaneWordsOver", WordsDown);
+    for (int lane = 1; lane <= LaneCount; ++lane)
+        Echo(wordEchoes, *game.textButton_State[lane]);
 }
 
 // The pressable area is wider than the picture, so that a hurried finger finds no gap between two lanes.

@@ -153,6 +153,9 @@ private:
                                          LocalizeController::Ins().TonutoPanel_KitakuMessage})
             if (!each->GetText().empty())
                 texts.insert(each->GetText());
+        for (int lane = 1; lane <= LaneCount; ++lane)
+            if (!rhythm.textButton_State[lane]->GetText().empty())
+                texts.insert(rhythm.textButton_State[lane]->GetText());
         return texts;
     }
 
