@@ -3,16 +3,19 @@
 #include "Bench.h"
 #include "core/Gfun.h"
 #include "engine/audio/Outputs.h"
+#include "engine/audio/SoundFile.h"
 #include "minigame/TonutoBoukenController.h"
 #include "platform/desktop/Environment.h"
 #include "platform/desktop/Process.h"
 #include "platform/desktop/Window.h"
 #include "support/Actions.h"
+#include "support/Ear.h"
 #include "support/FullLogs.h"
 #include "support/RhythmPlayer.h"
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <sys/wait.h>
 #include <thread>
 
@@ -248,6 +251,89 @@ std::pair<double, double> MemoryOverQuests()
     return {Megabytes("self", "VmHWM:"), growth};
 }
 
+std::vector<float> Decoded(const std::string& clip)
+{
+    engine::SoundFile file(platform::FindAssetDirectory() + "/" + clip + ".ogg");
+    return file.Read(file.Frames());
+}
+
+/// Milliseconds from the frame that asked for an effect until its first sample is heard, for many effects asked for at
+/// varied moments, a little into their frames as in the game.
+std::vector<double> EffectDelays()
+{
+    constexpr int Effects = 100;
+    Ear ear;
+    const auto effects = ear.Output().OpenChannel();
+    std::mt19937 chance(7);
+    std::vector<Ear::Moment> asked;
+    int nextFrame = 15;
+    ear.Run(15 + 14 * Effects, [&](int frame, Ear::Moment at) {
+        if (frame != nextFrame || std::ssize(asked) == Effects)
+            return;
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % 3000));
+        effects->PlayOneShot("sounds/tick");
+        asked.push_back(at);
+        nextFrame += 12 + static_cast<int>(chance() % 3);
+    });
+    ear.Run(15);
+    std::vector<double> delays;
+    for (const Ear::Moment at : asked)
+        delays.push_back(1000 * ear.FirstLoud(at, 1e-3f));
+    return delays;
+}
+
+/// Milliseconds between the song's position as read in each frame and the position heard the effects' delay later.
+std::vector<double> SongPositionErrors(double delaySeconds)
+{
+    constexpr float From = 30;
+    constexpr std::size_t Window = 256;
+    const std::vector<float> song = Decoded("music/tonuto");
+    Ear ear;
+    const auto music = ear.Output().OpenChannel();
+    music->Play("music/tonuto", From, false);
+    std::vector<std::pair<Ear::Moment, float>> read;
+    ear.Run(12 * 30, [&](int frame, Ear::Moment at) {
+        if (frame >= 15)
+            read.emplace_back(at, music->Position());
+    });
+
+    std::vector<double> errors;
+    for (const auto& [at, position] : read) {
+        const std::vector<float> heard = ear.Heard(Ear::After(at, delaySeconds), Window);
+        if (heard.empty())
+            continue;
+        const std::int64_t guess = std::llround(double{position} * engine::MixingRate);
+        const std::int64_t found = Ear::Match(heard, song, guess, engine::MixingRate / 10);
+        errors.push_back(1000.0 * std::abs(guess - found) / engine::MixingRate);
+    }
+    return errors;
+}
+
+/// The larger gap, in decibels, between a mono effect's level in its file and on each of the two speakers.
+double MonoEffectLevel()
+{
+    const std::vector<float> file = Decoded("sounds/cursor");
+    const double fileEnergy = std::inner_product(file.begin(), file.end(), file.begin(), 0.0);
+    Ear ear;
+    const auto effects = ear.Output().OpenChannel();
+    ear.Run(15);
+    effects->PlayOneShot("sounds/cursor");
+    ear.Run(30);
+    double worst = 0;
+    for (const double energy : ear.Energies())
+        worst = std::max(worst, std::abs(10 * std::log10(energy / fileEnergy)));
+    return worst;
+}
+
+void MeasureSound()
+{
+    const std::vector<double> delays = EffectDelays();
+    bench::Report("effect_spread_ms", bench::Percentile(delays, 0.95) - bench::Percentile(delays, 0.05));
+    bench::Report("song_position_error_ms",
+                  bench::Percentile(SongPositionErrors(bench::Percentile(delays, 0.5) / 1000), 0.95));
+    bench::Report("mono_effect_level_db", MonoEffectLevel());
+}
+
 void MeasureDesktop()
 {
     const auto [peakOverQuests, growth] = MemoryOverQuests();
@@ -285,5 +371,6 @@ void MeasureFrames()
 const bench::Measurement desktop("desktop", MeasureDesktop);
 const bench::Measurement frames("frames", MeasureFrames);
 const bench::Measurement share("share", [] { bench::Report("share_frame_ms", ShareTheScreen()); });
+const bench::Measurement sound("sound", MeasureSound);
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "engine/audio/Outputs.h"
 #include "engine/audio/SoundFile.h"
 #include "platform/desktop/Environment.h"
+#include "support/Ear.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
 #include <numeric>
 #include <ranges>
+#include <thread>
 
 namespace {
 
@@ -179,3 +181,169 @@ TEST(Limiter, TurnsALoudPassageDownSmoothlyAndThenLetsGo)
 }
 
 } // namespace
+
+// The speakers' own path: mixes of their real size on their own thread, at the real clock's pace.
+
+std::vector<float> Decoded(const std::string& clip)
+{
+    engine::SoundFile file(platform::FindAssetDirectory() + "/" + clip + ".ogg");
+    return file.Read(file.Frames());
+}
+
+/// Seconds from each frame that asks for a tick to its first sample heard, asked for at the given milliseconds into
+/// the frame, a tick every eleven frames, so that each falls at another place in its mix.
+std::vector<double> TickDelays(Ear& ear, engine::AudioChannel& effects, const std::vector<int>& intoFrame)
+{
+    std::vector<Ear::Moment> asked;
+    ear.Run(11 * static_cast<int>(intoFrame.size()) + 10, [&](int frame, Ear::Moment at) {
+        if (frame % 11 != 1 || asked.size() == intoFrame.size())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(intoFrame[asked.size()]));
+        effects.PlayOneShot("sounds/tick");
+        asked.push_back(at);
+    });
+    std::vector<double> delays;
+    for (const Ear::Moment at : asked)
+        delays.push_back(ear.FirstLoud(at, 1e-3f));
+    std::ranges::sort(delays);
+    return delays;
+}
+
+TEST(Speakers, HearAnEffectAFixedDelayAfterTheFrameThatAskedForIt)
+{
+    Ear ear;
+    const auto effects = ear.Output().OpenChannel();
+    const std::vector<double> delays = TickDelays(ear, *effects, {0, 7, 1, 3, 0, 5, 2, 8, 0, 4, 1, 6});
+    // A mix is 46 ms long, and a sound asked for just after one starts can only be heard in the next. The ends of
+    // the row may stray if the machine is busy.
+    EXPECT_GT(delays.front(), 0.046);
+    EXPECT_LT(delays.back(), 0.075);
+    EXPECT_LT(delays[delays.size() - 2] - delays[1], 0.0005) << testing::PrintToString(delays);
+}
+
+TEST(Speakers, ReadTheSongWhereItIsHeardAsLateAsAnEffect)
+{
+    Ear ear;
+    const auto effects = ear.Output().OpenChannel();
+    const double delay = TickDelays(ear, *effects, {0, 4, 2})[1];
+
+    const std::vector<float> song = Decoded("music/tonuto");
+    const auto music = ear.Output().OpenChannel();
+    music->Play("music/tonuto", 30, false);
+    std::vector<std::pair<Ear::Moment, float>> read;
+    ear.Run(60, [&](int frame, Ear::Moment at) {
+        if (frame >= 10)
+            read.emplace_back(at, music->Position());
+    });
+    std::vector<double> errors;
+    for (const auto& [at, position] : read) {
+        // Some moment may fall between two mixes, when one was asked for late.
+        const std::vector<float> heard = ear.Heard(Ear::After(at, delay), 256);
+        if (heard.empty())
+            continue;
+        const std::int64_t readFrame = std::llround(double{position} * engine::MixingRate);
+        errors.push_back(std::abs(readFrame - Ear::Match(heard, song, readFrame, 4410)) * 1.0 / engine::MixingRate);
+    }
+    // A mix asked for late on a busy machine moves what is heard, which no reading made before it can know.
+    ASSERT_GT(errors.size(), read.size() / 2);
+    std::ranges::sort(errors);
+    EXPECT_LT(errors[errors.size() / 2], 0.001) << testing::PrintToString(errors);
+}
+
+TEST(Speakers, GiveAMonoEffectItsFilesLevelOnEachChannel)
+{
+    const std::vector<float> file = Decoded("sounds/cursor");
+    const double fileEnergy = std::inner_product(file.begin(), file.end(), file.begin(), 0.0);
+    Ear ear;
+    const auto effects = ear.Output().OpenChannel();
+    ear.Run(2);
+    effects->PlayOneShot("sounds/cursor");
+    ear.Run(20);
+    for (const double energy : ear.Energies())
+        EXPECT_NEAR(10 * std::log10(energy / fileEnergy), 0, 0.5);
+}
+
+/// The largest step from one sample to the next of either channel.
+float LargestStep(std::span<const float> stereo)
+{
+    float largest = 0;
+    for (std::size_t at = 2; at < stereo.size(); ++at)
+        largest = std::max(largest, std::abs(stereo[at] - stereo[at - 2]));
+    return largest;
+}
+
+float Peak(std::span<const float> samples)
+{
+    return std::accumulate(samples.begin(), samples.end(), 0.0f,
+                           [](float peak, float sample) { return std::max(peak, std::abs(sample)); });
+}
+
+/// The last few stereo frames before the sound falls silent for good.
+std::span<const float> LastHeard(std::span<const float> stereo)
+{
+    const auto silent = std::ranges::find_if(stereo.rbegin(), stereo.rend(), [](float sample) { return sample != 0; });
+    const auto end = static_cast<std::size_t>(stereo.rend() - silent);
+    return stereo.subspan(std::max<std::size_t>(end, 8) - 8, std::min<std::size_t>(end, 8));
+}
+
+TEST(Speakers, StartStopAndCutWithoutAStep)
+{
+    enum class Then {
+        Silent,
+        Sounds,
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(engine::AudioChannel&)> start;
+        std::function<void(engine::AudioChannel&)> act;
+        Then then;
+    };
+    const auto stop = [](engine::AudioChannel& channel) { channel.Stop(); };
+    const auto home = [](float from) {
+        return [from](engine::AudioChannel& channel) { channel.Play("music/home", from, true); };
+    };
+    const std::vector<Case> cases = {
+        {"music stopped", home(20), stop, Then::Silent},
+        {"music stopped elsewhere", home(47.3f), stop, Then::Silent},
+        {"music moved on", home(20), home(75.1f), Then::Sounds},
+        {"the blip of talk stopped", [](auto& channel) { channel.Play("sounds/talk_blip", 0, true); }, stop,
+         Then::Silent},
+        {"an effect cut", [](auto& channel) { channel.PlayOneShot("sounds/voices"); }, stop, Then::Silent},
+        // Its file begins where its loop ends, well away from silence.
+        {"the ending's tune begun", [](auto&) {}, [](auto& channel) { channel.Play("music/ending", 0, true); },
+         Then::Sounds},
+    };
+    Ear ear;
+    const auto effects = ear.Output().OpenChannel();
+    const double delay = TickDelays(ear, *effects, {0, 3, 1})[1];
+    for (const Case& each : cases) {
+        const auto channel = ear.Output().OpenChannel();
+        Ear::Moment stopped;
+        ear.Run(30, [&](int frame, Ear::Moment at) {
+            if (frame == 0)
+                each.start(*channel);
+            if (frame == 20) {
+                each.act(*channel);
+                stopped = at;
+            }
+        });
+        channel->Stop();
+        ear.Run(3);
+        // 50 ms before the change is heard, the 15 ms in which it is, and the 50 ms after.
+        constexpr std::size_t Side = engine::MixingRate / 20;
+        constexpr std::size_t Middle = 3 * engine::MixingRate / 200;
+        const std::vector<float> heard = ear.Heard(Ear::After(stopped, delay - 0.055), 2 * Side + Middle);
+        ASSERT_FALSE(heard.empty()) << each.what;
+        const auto before = std::span(heard).first(2 * Side);
+        const auto during = std::span(heard).subspan(2 * Side, 2 * Middle);
+        const auto after = std::span(heard).last(2 * Side);
+        EXPECT_GT(std::max(Peak(before), Peak(after)), 0.01f) << each.what;
+        EXPECT_LE(LargestStep(during), 1.25f * std::max(LargestStep(before), LargestStep(after))) << each.what;
+        if (each.then == Then::Silent) {
+            EXPECT_EQ(Peak(after), 0) << each.what;
+            // Cut in one sample, the sound would end at its full level.
+            EXPECT_LT(Peak(LastHeard(during)), Peak(before) / 50) << each.what;
+        }
+    }
+}

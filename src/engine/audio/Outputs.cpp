@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/audio/Voices.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -23,8 +24,10 @@ constexpr std::size_t QueuedBuffers = 6;
 /// Beyond so many effects at once, a new one takes the place of the oldest.
 constexpr std::size_t MostEffects = 24;
 /// Frames mixed at a time for the speakers, some 46 ms. Each mix wakes a thread, which costs a still screen more than
-/// the mixing itself; a mix half as long would let an effect be heard 23 ms sooner.
+/// the mixing itself; a mix half as long would let every sound be heard 23 ms sooner after its frame.
 constexpr int FramesPerMix = 2048;
+/// Room for a frame's own work before it asks for a sound, and for a mix asked for a little late: some 10 ms.
+constexpr int LateFrames = 441;
 
 ALint SourceValue(ALuint source, ALenum name)
 {
@@ -40,11 +43,19 @@ ALuint MakeSource()
     return source;
 }
 
-ALuint MakeBuffer(const SoundFile& file, const std::vector<float>& samples)
+/// A mono file reaches each of two speakers at its own level, as a stereo file does; OpenAL would pan it a few
+/// decibels down on both.
+ALuint MakeBuffer(const SoundFile& file, std::vector<float> samples, int outputChannels)
 {
+    if (file.Channels() == 1 && outputChannels == 2) {
+        samples.resize(2 * samples.size());
+        for (std::size_t frame = samples.size() / 2; frame-- > 0;)
+            samples[2 * frame] = samples[2 * frame + 1] = samples[frame];
+    }
+    const bool isMono = file.Channels() == 1 && outputChannels == 1;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+    alBufferData(buffer, isMono ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(float)), file.Rate());
     return buffer;
 }
@@ -53,7 +64,8 @@ ALuint MakeBuffer(const SoundFile& file, const std::vector<float>& samples)
 class Stream
 {
 public:
-    Stream(const std::string& path, float fromSeconds, bool loops) : file(path), loops(loops), source(MakeSource())
+    Stream(Voices& voices, int outputChannels, const std::string& path, float fromSeconds, bool loops)
+        : voices(voices), outputChannels(outputChannels), file(path), loops(loops), source(MakeSource())
     {
         playedFrames = std::min<std::int64_t>(std::llround(double{fromSeconds} * file.Rate()), file.Frames());
         file.Seek(playedFrames);
@@ -61,6 +73,7 @@ public:
 
     ~Stream()
     {
+        voices.Forget(source);
         alDeleteSources(1, &source);
         for (const Piece& piece : queue)
             alDeleteBuffers(1, &piece.buffer);
@@ -69,9 +82,11 @@ public:
     ALuint Source() const { return source; }
     bool IsOver() const { return queue.empty(); }
 
-    float Position() const
+    /// Seconds into the file at the moment `at`.
+    float Position(double at, float pitch) const
     {
-        return static_cast<float>((playedFrames + SourceValue(source, AL_SAMPLE_OFFSET)) % file.Frames()) / file.Rate();
+        const double frames = playedFrames + voices.FramesPlayedAt(source, at, file.Rate() * double{pitch}).value_or(0);
+        return static_cast<float>(std::fmod(frames, static_cast<double>(file.Frames())) / file.Rate());
     }
 
     void Feed()
@@ -84,8 +99,8 @@ public:
         }
         while (queue.size() < QueuedBuffers && QueueNextPiece()) {
         }
-        if (!queue.empty() && SourceValue(source, AL_SOURCE_STATE) != AL_PLAYING)
-            alSourcePlay(source);
+        if (!queue.empty() && SourceValue(source, AL_SOURCE_STATE) == AL_STOPPED)
+            voices.Resume(source);
     }
 
 private:
@@ -104,11 +119,14 @@ private:
         }
         if (samples.empty())
             return false;
-        queue.push_back({MakeBuffer(file, samples), std::ssize(samples) / file.Channels()});
+        const std::int64_t frames = std::ssize(samples) / file.Channels();
+        queue.push_back({MakeBuffer(file, std::move(samples), outputChannels), frames});
         alSourceQueueBuffers(source, 1, &queue.back().buffer);
         return true;
     }
 
+    Voices& voices;
+    int outputChannels;
     SoundFile file;
     bool loops;
     ALuint source;
@@ -118,17 +136,22 @@ private:
 
 class Channel;
 
+/// What the game's thread does with the sound: channels that ask for it, and the moment that they ask for.
 class Mixer : public AudioOutput
 {
 public:
-    Mixer(ALCdevice* device, ALCcontext* context, std::string assetDirectory)
-        : device(device), context(context), assetDirectory(std::move(assetDirectory))
+    Mixer(ALCdevice* device, ALCcontext* context, std::string assetDirectory, int outputChannels)
+        : voices(device, outputChannels), device(device), outputChannels(outputChannels), context(context),
+          assetDirectory(std::move(assetDirectory))
     {
         alcMakeContextCurrent(context);
     }
 
     ~Mixer() override
     {
+        fadingStreams.clear();
+        for (const ALuint source : fadingEffects)
+            alDeleteSources(1, &source);
         for (const auto& [clip, buffer] : effects)
             alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
@@ -148,20 +171,55 @@ public:
         if (isNew)
             Log::Guarded([&, &buffer = entry->second] {
                 SoundFile file(PathOf(clip));
-                buffer = MakeBuffer(file, file.Read(file.Frames()));
+                buffer = MakeBuffer(file, file.Read(file.Frames()), outputChannels);
             });
         return entry->second;
     }
 
+    int OutputChannels() const { return outputChannels; }
+
+    /// When what the frame at hand asks for is heard, on the output's timeline.
+    double Moment() const { return frameMoment; }
+
+    /// Ramps a stream down, or lets it go at once if it was never heard.
+    void Stop(std::unique_ptr<Stream> stream)
+    {
+        if (voices.Stop(stream->Source(), Moment()))
+            fadingStreams.push_back(std::move(stream));
+    }
+
+    void StopEffect(ALuint source)
+    {
+        if (voices.Stop(source, Moment()))
+            fadingEffects.push_back(source);
+        else
+            DeleteEffect(source);
+    }
+
+    void DeleteEffect(ALuint source)
+    {
+        voices.Forget(source);
+        alDeleteSources(1, &source);
+    }
+
     std::vector<Channel*> channels;
+    Voices voices;
 
 protected:
+    /// The output's own clock, in seconds.
+    virtual double Now() const = 0;
+    /// How long before it is heard a sound must be asked for.
+    double leadSeconds = 0;
     ALCdevice* device;
+    int outputChannels;
 
 private:
     ALCcontext* context;
     std::string assetDirectory;
     std::map<AudioClip, ALuint> effects;
+    double frameMoment = 0;
+    std::vector<std::unique_ptr<Stream>> fadingStreams;
+    std::vector<ALuint> fadingEffects;
 };
 
 class Channel : public AudioChannel
@@ -177,42 +235,60 @@ public:
 
     void Play(const AudioClip& clip, float fromSeconds, bool loops) override
     {
-        Log::Guarded([&] { stream.emplace(mixer.PathOf(clip), fromSeconds, loops); });
-        ApplySettings();
-        Update();
+        // Over the old stream's ramp down the new one rises, so a seek does not click.
+        if (stream)
+            mixer.Stop(std::move(stream));
+        Log::Guarded([&] {
+            stream =
+                std::make_unique<Stream>(mixer.voices, mixer.OutputChannels(), mixer.PathOf(clip), fromSeconds, loops);
+        });
+        if (!stream)
+            return;
+        alSourcef(stream->Source(), AL_PITCH, pitch);
+        stream->Feed();
+        mixer.voices.Start(stream->Source(), mixer.Moment(), volume, /*isStream=*/true);
     }
 
     void PlayOneShot(const AudioClip& clip) override
     {
-        if (effects.size() >= MostEffects)
-            DropOldestEffect();
+        if (effects.size() >= MostEffects) {
+            mixer.StopEffect(effects.front());
+            effects.pop_front();
+        }
         effects.push_back(MakeSource());
         alSourcei(effects.back(), AL_BUFFER, static_cast<ALint>(mixer.EffectBuffer(clip)));
-        ApplySettings();
-        alSourcePlay(effects.back());
+        alSourcef(effects.back(), AL_PITCH, pitch);
+        mixer.voices.Start(effects.back(), mixer.Moment(), volume, /*isStream=*/false);
     }
 
     void Stop() override
     {
-        stream.reset();
-        while (!effects.empty())
-            DropOldestEffect();
+        if (stream)
+            mixer.Stop(std::move(stream));
+        for (const ALuint effect : std::exchange(effects, {}))
+            mixer.StopEffect(effect);
     }
 
     void SetVolume(float value) override
     {
         volume = value;
-        ApplySettings();
+        if (stream)
+            mixer.voices.SetVolume(stream->Source(), mixer.Moment(), volume);
+        for (const ALuint effect : effects)
+            mixer.voices.SetVolume(effect, mixer.Moment(), volume);
     }
 
     void SetPitch(float value) override
     {
         pitch = value;
-        ApplySettings();
+        if (stream)
+            alSourcef(stream->Source(), AL_PITCH, pitch);
+        for (const ALuint effect : effects)
+            alSourcef(effect, AL_PITCH, pitch);
     }
 
-    bool IsPlaying() const override { return stream.has_value(); }
-    float Position() const override { return stream ? stream->Position() : 0; }
+    bool IsPlaying() const override { return stream != nullptr; }
+    float Position() const override { return stream ? stream->Position(mixer.Moment(), pitch) : 0; }
 
     void Update()
     {
@@ -220,30 +296,17 @@ public:
             stream->Feed();
         if (stream && stream->IsOver())
             stream.reset();
-        while (!effects.empty() && SourceValue(effects.front(), AL_SOURCE_STATE) != AL_PLAYING)
-            DropOldestEffect();
+        std::erase_if(effects, [&](ALuint effect) {
+            const bool isOver = mixer.voices.IsOver(effect);
+            if (isOver)
+                mixer.DeleteEffect(effect);
+            return isOver;
+        });
     }
 
 private:
-    void ApplySettings()
-    {
-        const auto apply = [&](ALuint source) {
-            alSourcef(source, AL_GAIN, volume);
-            alSourcef(source, AL_PITCH, pitch);
-        };
-        if (stream)
-            apply(stream->Source());
-        std::ranges::for_each(effects, apply);
-    }
-
-    void DropOldestEffect()
-    {
-        alDeleteSources(1, &effects.front());
-        effects.pop_front();
-    }
-
     Mixer& mixer;
-    std::optional<Stream> stream;
+    std::unique_ptr<Stream> stream;
     std::deque<ALuint> effects;
     float volume = 1;
     float pitch = 1;
@@ -256,7 +319,15 @@ std::unique_ptr<AudioChannel> Mixer::OpenChannel()
 
 void Mixer::Update(float)
 {
+    frameMoment = Now() + leadSeconds;
     std::ranges::for_each(channels, &Channel::Update);
+    std::erase_if(fadingStreams, [&](const auto& stream) { return voices.IsOver(stream->Source()); });
+    std::erase_if(fadingEffects, [&](ALuint effect) {
+        const bool isOver = voices.IsOver(effect);
+        if (isOver)
+            DeleteEffect(effect);
+        return isOver;
+    });
 }
 
 /// Mixes on SDL's audio thread whenever the speakers want more, within full scale.
@@ -264,7 +335,7 @@ class Speakers : public Mixer
 {
 public:
     Speakers(ALCdevice* device, ALCcontext* context, std::string assetDirectory)
-        : Mixer(device, context, std::move(assetDirectory))
+        : Mixer(device, context, std::move(assetDirectory), 2)
     {}
 
     ~Speakers() override
@@ -291,6 +362,8 @@ public:
             SDL_CloseAudioDevice(std::exchange(output, 0));
     }
 
+    SpeakerTap tap;
+
 private:
     bool Connect()
     {
@@ -307,15 +380,29 @@ private:
         SDL_AudioSpec obtained{};
         // SDL converts to whatever the device takes.
         output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (output != 0)
-            SDL_PauseAudioDevice(output, 0);
-        return output != 0;
+        if (output == 0)
+            return false;
+        // A frame's sounds go into the mix that is asked for after it, and are placed in it where they fall due.
+        leadSeconds = static_cast<double>(obtained.samples + LateFrames) / obtained.freq;
+        SDL_PauseAudioDevice(output, 0);
+        return true;
     }
 
+    double Now() const override { return SecondsOf(std::chrono::steady_clock::now()); }
+
+    static double SecondsOf(std::chrono::steady_clock::time_point moment)
+    {
+        return std::chrono::duration<double>(moment.time_since_epoch()).count();
+    }
+
+    /// A mix is heard from the moment the device asks for it.
     void Mix(std::span<float> samples)
     {
-        alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+        const auto asked = std::chrono::steady_clock::now();
+        voices.Render(samples.data(), static_cast<int>(samples.size() / 2), SecondsOf(asked));
         limiter.Process(samples);
+        if (tap)
+            tap(samples, asked);
     }
 
     bool isStarted = false;
@@ -323,10 +410,13 @@ private:
     Limiter limiter{2, MixingRate};
 };
 
+/// Mixes a frame's time at the start of the next frame, so that what a frame asks for begins the next mix.
 class Loopback : public Mixer
 {
 public:
-    using Mixer::Mixer;
+    Loopback(ALCdevice* device, ALCcontext* context, std::string assetDirectory)
+        : Mixer(device, context, std::move(assetDirectory), 1)
+    {}
 
     std::function<void(std::span<const float>)> listener;
 
@@ -335,7 +425,8 @@ public:
         owedFrames += double{seconds} * MixingRate;
         std::vector<float> samples(static_cast<std::size_t>(owedFrames));
         owedFrames -= static_cast<double>(samples.size());
-        alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size()));
+        voices.Render(samples.data(), static_cast<int>(samples.size()), Now());
+        mixedFrames += std::ssize(samples);
         limiter.Process(samples);
         listener(samples);
         Mixer::Update(seconds);
@@ -345,7 +436,10 @@ public:
     void SetPaused(bool) override {}
 
 private:
+    double Now() const override { return static_cast<double>(mixedFrames) / MixingRate; }
+
     double owedFrames = 0;
+    std::int64_t mixedFrames = 0;
     Limiter limiter{1, MixingRate};
 };
 
@@ -375,7 +469,7 @@ ALCdevice* OpenLoopbackDevice()
 
 } // namespace
 
-std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory)
+std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory, SpeakerTap tap)
 {
     // A mix in floating point has no limiter of its own: ours costs nothing while the sound is not too loud.
     constexpr ALCint Settings[] = {ALC_FREQUENCY,
@@ -390,6 +484,7 @@ std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory)
     if (ALCdevice* device = OpenLoopbackDevice()) {
         if (ALCcontext* context = alcCreateContext(device, Settings)) {
             auto speakers = std::make_unique<Speakers>(device, context, assetDirectory);
+            speakers->tap = std::move(tap);
             if (speakers->Open())
                 return speakers;
         } else {
