@@ -145,7 +145,7 @@ public:
     }
 
 private:
-    /// The words of the banners and of the points.
+    /// The words of the banners, the points and the lanes' judgements.
     std::set<std::string> Readable() const
     {
         std::set<std::string> texts{Gfun::Ins().localizeString(rhythm::SpeedUp)};
@@ -191,7 +191,8 @@ TEST_F(Rhythm, RatsStillToBeStruckAndTheWordsOfBannersAndPointsAllStayInSight)
     EXPECT_THAT(field.faults, testing::IsEmpty());
     EXPECT_THAT(field.ribbonsUnderARat,
                 testing::IsSupersetOf({"Banner_treasure", "Banner_life", "Banner_back", "Banner_speed"}));
-    EXPECT_THAT(field.wordsOverARat, testing::IsSupersetOf({"Combo bonus!", "Rats bonus!", "Return to home"}));
+    EXPECT_THAT(field.wordsOverARat,
+                testing::IsSupersetOf({"Combo bonus!", "Rats bonus!", "Return to home", "Perfect!!"}));
     EXPECT_TRUE(std::ranges::any_of(
         field.wordsOverARat, [](const std::string& words) { return words.find(" combo!!\n") != std::string::npos; }));
 
