@@ -12,16 +12,26 @@ using RecordLimits::LargestCount;
 using RecordLimits::LargestItemValue;
 using RecordLimits::LargestStatusValue;
 
-void CheckRange(const char* field, int value, int min, int max)
+[[noreturn]] void FailRange(const char* field, int value)
 {
-    if (value < min || value > max)
-        throw std::runtime_error(std::string(field) + " is out of range: " + std::to_string(value));
+    throw std::runtime_error(std::string(field) + " is out of range: " + std::to_string(value));
 }
 
+void CheckRange(const char* field, int value, int min, int max)
+{
+    if (value < min || value > max) [[unlikely]]
+        FailRange(field, value);
+}
+
+// Every save checks some two million of them, so the usual case takes no branch.
 void CheckSizes(const char* field, std::initializer_list<int> values, int largest)
 {
+    bool isOut = false;
     for (const int value : values)
-        CheckRange(field, value, -largest, largest);
+        isOut |= value < -largest || value > largest;
+    if (isOut)
+        for (const int value : values)
+            CheckRange(field, value, -largest, largest);
 }
 
 void CheckLength(const char* field, const auto& list, size_t length)
