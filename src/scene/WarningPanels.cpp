@@ -87,22 +87,34 @@ void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& label
                            .OnClick(&Gfun::HideWarning)
                            .Root();
 
-    // Over one of the house's windows a message covers the window's card whole instead.
+    // Over one of the house's windows a message is a card as tall as its text at the foot of the window's card, so
+    // that what the window shows above it, as the ingredients that a recipe lacks, stays in sight.
     const engine::Rect standard = panel.dialog.card.Box();
     const engine::Rect textBox = panel.text.Owner().Box();
     const engine::Rect okBox = ok.Box();
+    const float pictureBottom = panel.picture.Owner().Box().Bottom();
     engine::Node& shadow = *panel.dialog.root.Children().front();
-    ui::Follow(panel.dialog.root,
-               [&card = panel.dialog.card, &text = panel.text.Owner(), &ok, &shadow, standard, textBox, okBox] {
-                   const engine::Rect box = OpenHouseWindow().value_or(standard);
-                   if (box == card.Box())
-                       return;
-                   const float taller = box.height - standard.height;
-                   card.Place(box);
-                   shadow.Place({box.x, box.y + 14, box.width, box.height});
-                   text.Place({textBox.x, textBox.y, textBox.width, textBox.height + taller});
-                   ok.Place({okBox.x, okBox.y + taller, okBox.width, okBox.height});
-               });
+    ui::Follow(panel.dialog.root, [&card = panel.dialog.card, &text = panel.text, &picture = panel.picture.Owner(), &ok,
+                                   &shadow, standard, textBox, okBox, pictureBottom] {
+        engine::Rect box = standard;
+        engine::Rect message = textBox;
+        if (const std::optional<engine::Rect> window = OpenHouseWindow()) {
+            // As wide as the window's buttons along its foot, which it covers.
+            const float width = window->width - 2 * theme::Margin;
+            text.Owner().Place({Padding, textBox.y, width - 2 * Padding, textBox.height});
+            const float textHeight = text.Extent().y + 2 * theme::Margin;
+            const float height = pictureBottom + textHeight + theme::ButtonHeight + Padding;
+            box = {window->x + theme::Margin, window->Bottom() - theme::Margin - height, width, height};
+            message = {Padding, pictureBottom, width - 2 * Padding, textHeight};
+        }
+        if (box == card.Box() && message == text.Owner().Box())
+            return;
+        card.Place(box);
+        shadow.Place({box.x, box.y + 14, box.width, box.height});
+        text.Owner().Place(message);
+        picture.Place({(box.width - picture.size.x) / 2, Padding, picture.size.x, picture.size.y});
+        ok.Place({(box.width - okBox.width) / 2, box.height - Padding - okBox.height, okBox.width, okBox.height});
+    });
 }
 
 void BuildHardModeQuestion(engine::Node& parent, Gobj& objects, LocalizeController& labels)

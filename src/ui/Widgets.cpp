@@ -78,6 +78,13 @@ engine::Text& Label(Node& parent, std::string name, const Rect& box, const engin
     return text;
 }
 
+void OneSize(const std::vector<engine::Text*>& texts)
+{
+    const auto group = std::make_shared<engine::SizeGroup>();
+    for (engine::Text* text : texts)
+        text->JoinGroup(group);
+}
+
 void Follow(Node& node, std::function<void()> update)
 {
     node.Add<Follower>(std::move(update));
@@ -187,6 +194,20 @@ Button& Button::Icon(engine::Sprite sprite, Color tint)
 Button& Button::OnClick(std::function<void()> handler)
 {
     widget->onClick = std::move(handler);
+    return *this;
+}
+
+Button& Button::ChosenWhile(std::function<bool()> isChosen)
+{
+    engine::Image* lip = nullptr;
+    for (const auto& child : Root().Children())
+        lip = child->name == "Lip" ? child->Get<engine::Image>() : lip;
+    Follow(Root(), [isChosen = std::move(isChosen), &fill = Fill(), &lip = *lip, face = Fill().GetColor(),
+                    edge = lip->GetColor()] {
+        const bool chosen = isChosen();
+        fill.SetColor(chosen ? theme::Treasure.face : face);
+        lip.SetColor(chosen ? theme::Treasure.lip : edge);
+    });
     return *this;
 }
 

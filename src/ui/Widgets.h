@@ -26,6 +26,10 @@ engine::Image& Picture(Node& parent, std::string name, const Rect& box, engine::
 engine::Text& Label(Node& parent, std::string name, const Rect& box, const engine::TextStyle& style = theme::Body,
                     Color color = theme::Ink);
 
+/// Lays the texts out at one size, the largest at which each of them fits its box, so that the rows of a column or the
+/// texts that take turns in one place never differ in size because one of them had to shrink.
+void OneSize(const std::vector<engine::Text*>& texts);
+
 /// Calls `update` at the end of every frame in which the object is shown: for a look that follows the game's state.
 void Follow(Node& node, std::function<void()> update);
 /// Makes a decoration, and all below it, invisible unless `isWanted`.
@@ -77,6 +81,8 @@ public:
     /// Gives the button a faded, flat look for as long as `cannotAct` holds. It can still be pressed, so that its
     /// handler can refuse.
     Button& LooksDisabledWhile(std::function<bool()> cannotAct);
+    /// Gives a raised button the gold face of the chosen one of a list for as long as `isChosen` holds.
+    Button& ChosenWhile(std::function<bool()> isChosen);
     /// Calls a handler of a single component, with these arguments.
     template <class Controller, class... Parameters, class... Arguments>
     Button& OnClick(void (Controller::*handler)(Parameters...), Arguments... arguments)

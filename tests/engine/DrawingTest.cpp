@@ -217,6 +217,60 @@ TEST_F(Drawing, ATextShrinksToFitAndSaysWhenItCannot)
     EXPECT_THAT(BadTexts(), ElementsAre(HasSubstr("overflows"), HasSubstr("lacks a glyph")));
 }
 
+// Texts of a group shrink together, as far as the one that needs it most, and grow back with it; one that leaves
+// the scene leaves the group.
+TEST_F(Drawing, TextsOfAGroupAreShownAtOneSize)
+{
+    constexpr engine::TextStyle Style{.size = 40, .minSize = 20, .wraps = false};
+    engine::Text& shorter = ui::Label(Root(), "Short", {0, 0, 300, 60}, Style);
+    engine::Text& longer = ui::Label(Root(), "Long", {0, 60, 300, 60}, Style);
+    engine::Text& leaving = ui::Label(Root(), "Leaving", {0, 120, 300, 60}, Style);
+    ui::OneSize({&shorter, &longer, &leaving});
+    shorter.SetText("Kelpo");
+    longer.SetText("Kelpo");
+    EXPECT_EQ(shorter.ShownSize(), 40);
+
+    longer.SetText("Kelpo Kelpo Kelpo Kelpo");
+    EXPECT_LT(longer.ShownSize(), 40);
+    EXPECT_FALSE(longer.Overflows());
+    EXPECT_EQ(shorter.ShownSize(), longer.ShownSize());
+    EXPECT_GT(longer.ShownSize(), 20); // a text without words has no say
+
+    const float before = longer.ShownSize();
+    leaving.SetText("Kelpo Kelpo Kelpo Kelpo Kelpo Kelpo");
+    const float smallest = leaving.ShownSize();
+    EXPECT_LT(smallest, before);
+    EXPECT_EQ(shorter.ShownSize(), smallest);
+    leaving.Owner().Destroy();
+    Step();
+    EXPECT_GT(shorter.ShownSize(), smallest);
+    longer.SetText("Kelpo");
+    EXPECT_EQ(shorter.ShownSize(), 40);
+}
+
+// A balanced text leaves no word alone on its last line, and takes no more lines for it.
+TEST_F(Drawing, ABalancedTextHasEvenLines)
+{
+    text.style = {.size = 40, .balances = true, .align = engine::Align::Left};
+    text.Owner().size = {420, 120};
+    const std::pair<const char*, const char*> cases[] = {
+        {"Móng vuốt thần thánh của Kelpo", "Móng vuốt thần|thánh của Kelpo"},
+        {"Kelpo wears the Divine Claws[+88]", "Kelpo wears the|Divine Claws[+88]"},
+        {"Kelpo", "Kelpo"},
+    };
+    for (const auto& [source, lines] : cases) {
+        text.SetText(source);
+        std::string shown;
+        for (std::string line : text.Lines()) {
+            while (line.ends_with(' '))
+                line.pop_back();
+            shown += (shown.empty() ? "" : "|") + line;
+        }
+        EXPECT_EQ(shown, lines);
+        EXPECT_FALSE(text.Overflows()) << source;
+    }
+}
+
 TEST_F(Drawing, AMissingOrBrokenPictureIsNamedOnce)
 {
     std::ofstream(directory.path / "broken.svg") << "<svg";

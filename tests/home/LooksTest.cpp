@@ -126,4 +126,34 @@ TEST_F(Looks, ButtonsThatCannotActLookSo)
     EXPECT_FALSE(LooksDisabled("NewerLog"));
 }
 
+// The chosen recipe is solid gold under its dark label, as the choice of every other list; a refusal of it is a card
+// as tall as its line at the window's foot, under which the ingredients that it lacks stay in sight.
+TEST_F(Looks, TheChosenRecipeIsGoldAndItsRefusalLeavesTheIngredientsInSight)
+{
+    const auto faceOf = [&](const char* row) {
+        return game.Find(std::string(row) + "/Face").Get<engine::Image>()->GetColor();
+    };
+    pd().gameSwitch[SwFog] = pd().gameSwitch[SwFireWall] = SwitchOn;
+    MenuController::Ins().OnClickMenu01(true);
+    game.Step();
+    Tap({"Materials", "Text_Item2"});
+    game.Step();
+    EXPECT_EQ(faceOf("Text_Item2"), theme::Treasure.face);
+    EXPECT_EQ(faceOf("Text_Item1"), theme::Plain.face);
+    EXPECT_EQ(house().imageSelectZairyoList->GetColor().a, 0); // nothing laid over the row
+    game.Tap("Text_Item1");
+    game.Step();
+    EXPECT_EQ(faceOf("Text_Item1"), theme::Treasure.face);
+    EXPECT_EQ(faceOf("Text_Item2"), theme::Plain.face);
+
+    game.Tap("Make");
+    game.Step();
+    const engine::Rect card = CanvasBox(*game.Find("Warning").Find("Card"));
+    const engine::Rect window = CanvasBox(*game.Find("Crafting").Find("Card"));
+    EXPECT_GT(card.y, CanvasBox(game.Find("Ingredient2")).Bottom());
+    EXPECT_LT(card.height, window.height / 2);
+    EXPECT_LE(card.Bottom(), window.Bottom());
+    EXPECT_TRUE(game.BadTexts().empty());
+}
+
 } // namespace

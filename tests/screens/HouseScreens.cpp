@@ -6,6 +6,8 @@
 #include "screens/Screens.h"
 #include "talk/TonuTalkController.h"
 
+#include <set>
+
 namespace {
 
 /// Late in the game: every recipe known, every item held, and large numbers in the records.
@@ -37,6 +39,16 @@ void EnterFullHouse(Game& game)
 void ExpectTextsFit(Game& game)
 {
     EXPECT_EQ(game.BadTexts(), std::vector<std::string>{});
+}
+
+/// The sizes at which the texts are shown, that have words.
+std::set<float> SizesOf(const std::vector<const engine::Text*>& texts)
+{
+    std::set<float> sizes;
+    for (const engine::Text* text : texts)
+        if (!text->GetText().empty())
+            sizes.insert(text->ShownSize());
+    return sizes;
 }
 
 } // namespace
@@ -97,6 +109,13 @@ TEST_P(Screens, HouseWindows)
     }
     game.Tap("Text_Item4");
     Look("house_crafting");
+    std::vector<const engine::Text*> recipes, ingredients;
+    for (int recipe = 1; recipe <= Panel01Controller::RecipeCount; ++recipe)
+        recipes.push_back(Panel01Controller::Ins().textZairyoItemList[recipe]);
+    for (int k = 1; k <= Panel01Controller::MaxIngredients; ++k)
+        ingredients.push_back(game.Find("Ingredient" + std::to_string(k) + "/Name").Get<engine::Text>());
+    EXPECT_EQ(SizesOf(recipes).size(), 1);
+    EXPECT_EQ(SizesOf(ingredients).size(), 1);
     game.Tap("Make"); // short of aluminium claws
     Look("house_crafting_refusal");
     game.Tap("WarningOK");

@@ -1,5 +1,6 @@
 #include "core/Gfun.h"
 #include "home/InfiniteScroll.h"
+#include "home/LocalizeController.h"
 #include "home/Panel02Controller.h"
 #include "screens/Screens.h"
 
@@ -142,4 +143,8 @@ TEST_P(Screens, SettingsTab)
     game.Tap("Level3");
     game.Tap("HardModeYes");
     Look("settings");
+    // The three descriptions take turns in one place, at one size.
+    const auto& descriptions = LocalizeController::Ins().MainPanel_4_Setsu_Cont;
+    EXPECT_EQ(descriptions[LevelYasashii]->ShownSize(), descriptions[LevelMuzui]->ShownSize());
+    EXPECT_EQ(descriptions[LevelFutsuu]->ShownSize(), descriptions[LevelMuzui]->ShownSize());
 }

@@ -301,7 +301,26 @@ TextBlock::TextBlock(std::string source, const TextStyle& style, Vec2 box)
         breakLines(Breaking::Anywhere);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         SetSize(size);
+    } else if (style.balances && style.wraps) {
+        Balance();
     }
+}
+
+void TextBlock::Balance()
+{
+    const int lineCount = pango_layout_get_line_count(layout.get());
+    if (lineCount < 2)
+        return;
+    // The narrowest width that takes no more lines, to a pixel.
+    float fits = box.x;
+    float tooNarrow = extent.x / lineCount;
+    while (fits - tooNarrow > 1) {
+        const float width = (fits + tooNarrow) / 2;
+        pango_layout_set_width(layout.get(), pango_units_from_double(width));
+        (pango_layout_get_line_count(layout.get()) > lineCount ? tooNarrow : fits) = width;
+    }
+    pango_layout_set_width(layout.get(), pango_units_from_double(fits));
+    SetSize(size);
 }
 
 std::vector<std::string> TextBlock::Lines() const

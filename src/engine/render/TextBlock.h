@@ -17,6 +17,8 @@ public:
 
     bool Shows(const std::string& otherText, const TextStyle& otherStyle, Vec2 otherBox) const;
     Vec2 Extent() const { return extent; }
+    /// The size of its characters, after any shrinking.
+    float Size() const { return size; }
     bool Overflows() const;
     bool LacksGlyphs() const;
     /// The characters of each line as laid out, a blank at which a line breaks kept at its end.
@@ -28,6 +30,7 @@ public:
 
 private:
     void SetSize(float newSize);
+    void Balance();
     Vec2 Origin() const;
     void ForEachLine(cairo_t* painter, void (*paint)(cairo_t*, PangoLayoutLine*)) const;
 

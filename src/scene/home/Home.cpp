@@ -47,7 +47,7 @@ ui::Button FooterButton(engine::Node& card, std::string name, int place, int cou
 
 ItemRow::ItemRow(engine::Node& list, std::string name, std::function<void()> onClick, engine::Color ink)
 {
-    constexpr engine::TextStyle Style{.size = 42, .lineHeight = 1.15f, .align = engine::Align::Left};
+    constexpr engine::TextStyle Style{.size = 42, .lineHeight = 1.15f, .balances = true, .align = engine::Align::Left};
     ui::Button button = ui::Button::Area(list, std::move(name), {0, 0, list.size.x, ItemRowHeight});
     engine::Node& face = button.OnClick(std::move(onClick)).Face();
     engine::Image& fill = ui::Box(face, "Fill", face.Area(), theme::Panel);

@@ -66,6 +66,10 @@ void BuildEquipmentWindow(engine::Node& windows)
     AddPickerRow(quest, takeOffRow, theme::Brick);
     for (int row = 1; row <= MaxItemRows; ++row)
         AddPickerRow(quest, row, theme::Ink);
+    std::vector<engine::Text*> names;
+    std::copy_if(quest.dispItemName.begin(), quest.dispItemName.end(), std::back_inserter(names),
+                 [](const engine::Text* name) { return name != nullptr; });
+    ui::OneSize(names);
 
     engine::Node& description = ui::Card(window.card, "Description", {24, 876, 984, 348}).Owner();
     quest.TextItemSetsumei = labels.MainPanel_2_Setsumei =

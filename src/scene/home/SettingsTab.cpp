@@ -76,6 +76,8 @@ void BuildLevel(engine::Node& card, Settings& settings, LocalizeController& labe
     settings.textGameLevelSetsumei1 = describe(LevelYasashii);
     settings.textGameLevelSetsumei2 = describe(LevelFutsuu);
     settings.textGameLevelSetsumei3 = describe(LevelMuzui);
+    const auto& descriptions = labels.MainPanel_4_Setsu_Cont;
+    ui::OneSize({descriptions[LevelYasashii], descriptions[LevelFutsuu], descriptions[LevelMuzui]});
 }
 
 /// Each ending is known by its last picture.

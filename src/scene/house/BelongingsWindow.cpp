@@ -23,7 +23,7 @@ constexpr float Spacing = 9;
 constexpr float FooterTop = 816;
 constexpr float FooterButtonWidth = 408;
 constexpr engine::TextStyle TabText{.size = 38, .lineHeight = 1.1f, .bold = true, .align = engine::Align::Left};
-constexpr engine::TextStyle RowText{.size = 40, .lineHeight = 1.1f, .align = engine::Align::Left};
+constexpr engine::TextStyle RowText{.size = 40, .lineHeight = 1.1f, .balances = true, .align = engine::Align::Left};
 
 /// The gold that marks what is chosen, laid over a button's face and under its label.
 engine::Image* AddMark(Node& face)
@@ -78,6 +78,9 @@ void BuildRows(Node& card, House& house, LocalizeController& labels)
                  .OnClick(&House::OnClickItem, row)
                  .Root();
 
+    std::vector<engine::Text*> names{house.dispSoubi1Name, house.dispSoubi2Name};
+    names.insert(names.end(), house.dispItemName.begin(), house.dispItemName.end());
+    ui::OneSize(names);
     labels.MainPanel_1_ItemText_Soubi1 = house.dispSoubi1Name;
     labels.MainPanel_1_ItemText_Soubi2 = house.dispSoubi2Name;
     labels.MainPanel_1_ItemText = house.dispItemName;

@@ -23,32 +23,42 @@ constexpr std::string_view NamePadding = "\u3000"; ///< with which the controlle
 
 void BuildRecipeList(Node& card, House& house, LocalizeController& labels)
 {
+    // Two lines of a long name need more of the row than a button's label is given.
+    constexpr engine::TextStyle Name{.size = 38, .lineHeight = 1.1f, .bold = true, .balances = true};
+    constexpr float NameInset = 8;
     Node& well = ui::Box(card, "Well", RecipeWell, theme::Sand, theme::CornerRadius).Owner();
     const Rect column = well.Area().Inset(0, theme::Margin);
     Node& rows = well.AddChild("Recipes", column);
     rows.Add<engine::VerticalLayout>(RowSpacing);
-    for (int recipe = 1; recipe <= House::RecipeCount; ++recipe) {
-        ui::Button row(rows, "Text_Item" + std::to_string(recipe), Row);
-        row.Label(house.textZairyoItemList[recipe], {.size = 38, .lineHeight = 1.1f, .bold = true});
-        row.OnClick([pressed = &row.Root()] { House::Ins().OnClickZairyoItemList(*pressed); });
-        house.goZairyoItemList[recipe] = &row.Root();
-        labels.MainPanel_1_Zairyo_Item[recipe - 1] = house.textZairyoItemList[recipe];
-    }
 
-    // The controller hangs the highlight by its left edge, a little below the middle of the picked row.
-    engine::Image& highlight =
-        ui::Box(well.AddChild("Highlights", column), "Highlight", Row, theme::Gold.WithAlpha(0.35f));
-    highlight.shape = {theme::CornerRadius, 2 * theme::OutlineWidth, theme::Treasure.lip};
+    // The controller hangs its highlight by its left edge at the picked row, and the row shows itself chosen.
+    engine::Image& highlight = ui::Box(well.AddChild("Highlights", column), "Highlight", Row, engine::Clear);
     highlight.Owner().pivot = {0, 0.5f - House::HighlightDrop / Row.height};
     house.imageSelectZairyoList = &highlight;
+
+    std::vector<engine::Text*> names;
+    for (int recipe = 1; recipe <= House::RecipeCount; ++recipe) {
+        ui::Button row(rows, "Text_Item" + std::to_string(recipe), Row);
+        row.Label(house.textZairyoItemList[recipe], Name);
+        row.OnClick([pressed = &row.Root()] { House::Ins().OnClickZairyoItemList(*pressed); });
+        row.ChosenWhile(
+            [&house, &highlight, recipe] { return highlight.enabled && house.nowSelectZairyoListNum == recipe; });
+        Node& label = house.textZairyoItemList[recipe]->Owner();
+        const Rect box = label.Box();
+        label.Place({box.x, NameInset, box.width, row.Face().size.y - 2 * NameInset});
+        house.goZairyoItemList[recipe] = &row.Root();
+        labels.MainPanel_1_Zairyo_Item[recipe - 1] = house.textZairyoItemList[recipe];
+        names.push_back(house.textZairyoItemList[recipe]);
+    }
+    ui::OneSize(names);
 }
 
 /// The controller writes an ingredient as one line, its name padded to a width and then the counts. The line itself is
 /// not drawn: its name and its counts are, each in a column of its own and in the line's colour.
-void ShowInColumns(engine::Text& row)
+engine::Text& ShowInColumns(engine::Text& row)
 {
     constexpr engine::TextStyle Name{
-        .size = 38, .minSize = 32, .lineHeight = 1.05f, .bold = true, .align = engine::Align::Left};
+        .size = 38, .minSize = 32, .lineHeight = 1.05f, .bold = true, .balances = true, .align = engine::Align::Left};
     constexpr engine::TextStyle Counts{.size = 38, .bold = true, .wraps = false, .align = engine::Align::Right};
     row.enabled = false;
     engine::Text& name = ui::Label(row.Owner(), "Name", {0, 4, 340, IngredientHeight - 4}, Name);
@@ -64,6 +74,7 @@ void ShowInColumns(engine::Text& row)
         name.SetColor(row.GetColor());
         counts.SetColor(row.GetColor());
     });
+    return name;
 }
 
 void BuildRecipeSheet(Node& card, House& house, LocalizeController& labels)
@@ -74,19 +85,21 @@ void BuildRecipeSheet(Node& card, House& house, LocalizeController& labels)
     house.textZairyouFix1 = labels.MainPanel_1_Zairyo_Fix1 =
         &ui::Label(sheet, "ProductHeading", {24, 32, 504, 56}, theme::Caption, theme::FadedInk);
     house.textZairyouItemName = labels.MainPanel_1_Zairyo_Item_Name =
-        &ui::Label(sheet, "Product", {24, 88, 504, 140}, theme::Heading, theme::Wood);
+        &ui::Label(sheet, "Product", {24, 88, 504, 140}, {.size = 52, .bold = true, .balances = true}, theme::Wood);
     house.textZairyouFix2 = labels.MainPanel_1_Zairyo_Fix2 =
         &ui::Label(sheet, "MaterialHeading", {32, 252, 200, 56}, Left, theme::FadedInk);
     house.textZairyouFix3 = labels.MainPanel_1_Zairyo_Fix3 =
         &ui::Label(sheet, "CountHeading", {240, 252, 280, 56}, Right, theme::FadedInk);
 
+    std::vector<engine::Text*> names;
     for (int k = 1; k <= House::MaxIngredients; ++k) {
         const Rect box{32, 312 + (k - 1) * IngredientHeight, 488, IngredientHeight};
         engine::Text& row = ui::Label(sheet, "Ingredient" + std::to_string(k), box);
         ui::Box(row.Owner(), "Rule", {0, 0, box.width, 3}, theme::Sand);
         house.textZairyou[k] = labels.MainPanel_1_Zairyo_Zairyo[k - 1] = &row;
-        ShowInColumns(row);
+        names.push_back(&ShowInColumns(row));
     }
+    ui::OneSize(names);
     ui::Picture(sheet, "Grandpa", {76, 784, 400, 400}, "sprites/tonuto_stand");
 }
 

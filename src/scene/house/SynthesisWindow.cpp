@@ -28,7 +28,34 @@ struct Pick
     void (Gousei::*release)();
 };
 
-void AddPick(Node& card, int index, const Pick& pick)
+/// The controller writes a pick as its heading and then the name of what is held, in one line. The line itself is not
+/// drawn: the heading is, small, above the name, so that a long name has a line of its own. An empty pick shows its
+/// heading in the name's place.
+engine::Text& ShowOnTwoLines(engine::Text& pick)
+{
+    constexpr engine::TextStyle Heading{.size = 32, .wraps = false, .align = engine::Align::Left};
+    constexpr engine::TextStyle Name{
+        .size = 40, .lineHeight = 1.1f, .bold = true, .balances = true, .align = engine::Align::Left};
+    constexpr float HeadingHeight = 36;
+    pick.enabled = false;
+    const engine::Vec2 size = pick.Owner().size;
+    engine::Text& heading = ui::Label(pick.Owner(), "Heading", {0, 0, size.x, HeadingHeight}, Heading, theme::Wood);
+    engine::Text& name = ui::Label(pick.Owner(), "Name", {0, HeadingHeight, size.x, size.y - HeadingHeight}, Name);
+    engine::Text& alone = ui::Label(pick.Owner(), "Alone", {0, 0, size.x, size.y}, PickText);
+    ui::Follow(pick.Owner(), [&pick, &heading, &name, &alone] {
+        const std::string_view line = pick.GetText();
+        const std::size_t colon = line.find(": ");
+        const std::size_t nameAt = colon == std::string_view::npos ? line.size() : colon + 2;
+        const bool isEmpty = nameAt == line.size();
+        heading.SetText(isEmpty ? "" : line.substr(0, nameAt));
+        name.SetText(isEmpty ? "" : line.substr(nameAt));
+        alone.SetText(isEmpty ? line : "");
+    });
+    return name;
+}
+
+/// Returns the text that shows the name of what is held.
+engine::Text& AddPick(Node& card, int index, const Pick& pick)
 {
     const float top = FirstPickTop + index * PickPitch;
     if (index > 0)
@@ -38,10 +65,12 @@ void AddPick(Node& card, int index, const Pick& pick)
         .Icon(pick.icon)
         .Label(pick.text, PickText)
         .OnClick(pick.open);
+
     pick.releaseButton = &ui::Button(card, "Release" + pick.name, {812, top + 16, 184, PickHeight - 32}, theme::Danger)
                               .Label(pick.releaseLabel, {.size = 38, .bold = true})
                               .OnClick(pick.release)
                               .Root();
+    return ShowOnTwoLines(*pick.text);
 }
 
 } // namespace
@@ -57,15 +86,19 @@ void BuildSynthesisWindow(Node& tab)
     ui::Picture(card, "Grandpa", {40, 144, 200, 200}, "sprites/tonuto_face");
     labels.MainPanel_1_Gousei_Setsumei = &ui::Label(card, "Explanation", {264, 164, 728, 160}, theme::BodyLeft);
 
-    AddPick(card, 0,
-            {"Soubi1", "ui/slot_front_legs", gousei.textSoubi1, &Gousei::OnClickSoubi1Text, gousei.button_Soubi1_Kaijo,
-             labels.MainPanel_1_Gousei_Kaijo1, &Gousei::Release_Soubi1});
-    AddPick(card, 1,
-            {"Soubi2", "ui/slot_front_legs", gousei.textSoubi2, &Gousei::OnClickSoubi2Text, gousei.button_Soubi2_Kaijo,
-             labels.MainPanel_1_Gousei_Kaijo2, &Gousei::Release_Soubi2});
-    AddPick(card, 2,
-            {"Kouseki", "ui/category_materials", gousei.textKouseki, &Gousei::OnClickKousekiText,
-             gousei.button_Kouseki_Kaijo, labels.MainPanel_1_Gousei_Kaijo3, &Gousei::Release_Kouseki});
+    engine::Text& first =
+        AddPick(card, 0,
+                {"Soubi1", "ui/slot_front_legs", gousei.textSoubi1, &Gousei::OnClickSoubi1Text,
+                 gousei.button_Soubi1_Kaijo, labels.MainPanel_1_Gousei_Kaijo1, &Gousei::Release_Soubi1});
+    engine::Text& second =
+        AddPick(card, 1,
+                {"Soubi2", "ui/slot_front_legs", gousei.textSoubi2, &Gousei::OnClickSoubi2Text,
+                 gousei.button_Soubi2_Kaijo, labels.MainPanel_1_Gousei_Kaijo2, &Gousei::Release_Soubi2});
+    engine::Text& ore =
+        AddPick(card, 2,
+                {"Kouseki", "ui/category_materials", gousei.textKouseki, &Gousei::OnClickKousekiText,
+                 gousei.button_Kouseki_Kaijo, labels.MainPanel_1_Gousei_Kaijo3, &Gousei::Release_Kouseki});
+    ui::OneSize({&first, &second, &ore});
     labels.MainPanel_1_Gousei_Item1 = gousei.textSoubi1;
     labels.MainPanel_1_Gousei_Item2 = gousei.textSoubi2;
     labels.MainPanel_1_Gousei_Item3 = gousei.textKouseki;
