@@ -147,6 +147,7 @@ public:
     engine::Text* MainPanel_2_DanjonSelectButton = nullptr;
     engine::Text* MainPanel_2_BoukenGoButton = nullptr;
     engine::Text* MainPanel_2_Setsumei = nullptr;
+    engine::Text* MainPanel_2_NothingToWear = nullptr;
     engine::Text* MainPanel_2_ItemSoubiButton = nullptr;
     engine::Text* MainPanel_2_ItemCancelButton = nullptr;
     Numbered<32> MainPanel_2_ItemText{};

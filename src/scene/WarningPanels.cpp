@@ -138,9 +138,19 @@ void BuildDepartureQuestion(engine::Node& parent, Gobj& objects, LocalizeControl
     objects.imageWarningBoukenStart = &panel.picture;
     objects.textWarningBoukenStart = labels.Warning_BoukenStart = &panel.text;
     constexpr float Beside = 278; // from the middle, on either side of the dungeon's picture
-    ui::Picture(panel.dialog.card, "Kelpo", Standing({CatCard.width / 2 - Beside, 312}, 288), "sprites/kelpo_stand");
-    Panel02Controller::Ins().imageChami = &ui::Picture(
-        panel.dialog.card, "Chami", Standing({CatCard.width / 2 + Beside, 312}, 288), "sprites/chami_stand");
+    engine::Node& kelpo =
+        ui::Picture(panel.dialog.card, "Kelpo", Standing({CatCard.width / 2 - Beside, 312}, 288), "sprites/kelpo_stand")
+            .Owner();
+    engine::Image& chami =
+        *(Panel02Controller::Ins().imageChami = &ui::Picture(
+              panel.dialog.card, "Chami", Standing({CatCard.width / 2 + Beside, 312}, 288), "sprites/chami_stand"));
+    // Before Chami has joined him, Kelpo and the dungeon's picture stand in the middle as a pair.
+    ui::Follow(panel.dialog.card, [&kelpo, &chami, &picture = panel.picture.Owner(), kelpoBox = kelpo.Box(),
+                                   pictureBox = panel.picture.Owner().Box()] {
+        const float shift = chami.enabled ? 0 : Beside / 2;
+        kelpo.Place({kelpoBox.x + shift, kelpoBox.y, kelpoBox.width, kelpoBox.height});
+        picture.Place({pictureBox.x + shift, pictureBox.y, pictureBox.width, pictureBox.height});
+    });
     panel.Answer("BoukenStartNo", Place::Left)
         .Label(labels.Warning_BoukenStart_No)
         .OnClick(&Panel02Controller::OnClickBoukenStartWarningNo);

@@ -202,9 +202,13 @@ Button& Button::ChosenWhile(std::function<bool()> isChosen)
     engine::Image* lip = nullptr;
     for (const auto& child : Root().Children())
         lip = child->name == "Lip" ? child->Get<engine::Image>() : lip;
+    // Only a change is applied, so that a look that the button takes meanwhile, as a disabled one, stays.
     Follow(Root(), [isChosen = std::move(isChosen), &fill = Fill(), &lip = *lip, face = Fill().GetColor(),
-                    edge = lip->GetColor()] {
+                    edge = lip->GetColor(), wasChosen = false]() mutable {
         const bool chosen = isChosen();
+        if (chosen == wasChosen)
+            return;
+        wasChosen = chosen;
         fill.SetColor(chosen ? theme::Treasure.face : face);
         lip.SetColor(chosen ? theme::Treasure.lip : edge);
     });

@@ -156,4 +156,96 @@ TEST_F(Looks, TheChosenRecipeIsGoldAndItsRefusalLeavesTheIngredientsInSight)
     EXPECT_TRUE(game.BadTexts().empty());
 }
 
+// The banner's strip is kept bright under every question, warning and sheet: each dims what lies below it alone.
+TEST_F(Looks, TheBannerStaysBrightUnderEveryQuestionAndSheet)
+{
+    const std::pair<const char*, std::function<void()>> covers[] = {
+        {"Warning", [&] { Gfun::Ins().ShowWarning("Choose a destination!"); }},
+        {"WarningGotoTitle", [&] { game.Tap("ToTitle"); }},
+        {"SystemSheet",
+         [&] {
+             game.Tap("Share");
+             game.AwaitAside([&] { return game.IsShown("SystemSheet"); });
+         }},
+    };
+    ASSERT_TRUE(game.IsShown("Banner"));
+    for (const auto& [name, open] : covers) {
+        open();
+        game.Step();
+        ASSERT_TRUE(game.IsShown(name));
+        const engine::Node* onBanner = game.Engine().GetInput().HitTest(CenterOf(game.Find("Banner")));
+        ASSERT_NE(onBanner, nullptr) << name;
+        EXPECT_TRUE(IsWithin(*onBanner, game.Find("Banner"))) << name;
+        const engine::Node* below = game.Engine().GetInput().HitTest(CenterOf(game.Find("HouseTab")));
+        ASSERT_NE(below, nullptr) << name;
+        EXPECT_TRUE(IsWithin(*below, game.Find(name)) && below->Get<engine::Image>()->GetColor() == theme::Dim) << name;
+        game.Tap(name == std::string("SystemSheet") ? "SheetAction3"
+                 : name == std::string("Warning")   ? "WarningOK"
+                                                    : "GotoTitleNo");
+    }
+}
+
+// Before Chami has joined him, Kelpo and the dungeon's picture stand as a pair in the middle of the question.
+TEST_F(Looks, TheDepartureQuestionCentresWhoeverGoes)
+{
+    const auto middleOfWhoGoes = [&] {
+        float left = 1e9f, right = -1e9f;
+        for (const char* name : {"Kelpo", "Picture", "Chami"}) {
+            const engine::Node* node = game.Find("WarningBoukenStart").Find(name);
+            const auto* picture = node ? node->Get<engine::Image>() : nullptr;
+            if (!picture || !picture->enabled)
+                continue;
+            left = std::min(left, CanvasBox(*node).x);
+            right = std::max(right, CanvasBox(*node).Right());
+        }
+        return (left + right) / 2;
+    };
+    const auto middleOfCard = [&] {
+        const engine::Rect card = CanvasBox(*game.Find("WarningBoukenStart").Find("Card"));
+        return card.x + card.width / 2;
+    };
+    for (const int chami : {SwitchOff, SwitchOn}) {
+        pd().gameSwitch[SwChami] = chami;
+        actions::ChooseDestination(game, Cave, 1);
+        game.Tap("Go");
+        game.Step();
+        EXPECT_EQ(game.Find("WarningBoukenStart").Find("Chami")->Get<engine::Image>()->enabled, chami == SwitchOn);
+        EXPECT_NEAR(middleOfWhoGoes(), middleOfCard(), 40) << chami;
+        game.Tap("BoukenStartNo");
+    }
+}
+
+// The list of a slot with nothing to wear says so; the log's equipment card shows itself open on its button, and
+// closes from its own mark as from the button.
+TEST_F(Looks, EmptyAndOpenStatesAreSeen)
+{
+    pd().boukenKiroku[Cave].boukenNum = 0; // a new game
+    game.Tap("QuestTab");
+    game.Tap("Slot1");
+    EXPECT_TRUE(game.Shows("Nothing to wear here yet."));
+    game.Tap("EquipCancel");
+    game.Tap("Slot3"); // the claws that he wears
+    EXPECT_FALSE(game.Shows("Nothing to wear here yet."));
+    game.Tap("EquipCancel");
+
+    actions::ChooseDestination(game, Cave, 1);
+    actions::Depart(game);
+    actions::WelcomeBack(game);
+    game.Tap("LogTab");
+    const auto isGold = [&] {
+        game.Step();
+        return game.Find("ShowEquipment/Face").Get<engine::Image>()->GetColor() == theme::Treasure.face;
+    };
+    EXPECT_FALSE(isGold());
+    for (const char* close : {"CloseEquipment", "ShowEquipment"}) {
+        game.Tap("ShowEquipment");
+        EXPECT_TRUE(game.IsShown("LogEquipment"));
+        EXPECT_TRUE(isGold());
+        game.Tap(close);
+        EXPECT_FALSE(game.IsShown("LogEquipment")) << close;
+        EXPECT_FALSE(pd().fShowPanel03Soubi) << close;
+        EXPECT_FALSE(isGold()) << close;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/save/SaveNotices.h"
 #include "home/Panel02Controller.h"
 #include "screens/Screens.h"
+#include "support/Actions.h"
 #include "ui/Widgets.h"
 
 TEST_P(Screens, Title)
@@ -27,9 +28,9 @@ TEST_P(Screens, Warnings)
     Look("warning_hard_mode");
     game.Tap("HardModeNo");
 
-    gfun.pd.SelectDanjonNumber = SeasideHideout;
-    Panel02Controller::Ins().Image_SelectDanjonIcon->sprite = "icons/icon_50";
-    gfun.ShowWarningBoukenStart();
+    // A new game's departure: Chami has not joined him yet.
+    actions::ChooseDestination(game, Cave, 1);
+    game.Tap("Go");
     Look("warning_departure");
 }
 

@@ -158,8 +158,9 @@ enum class Phrases { Whole, ByScript, Ignored };
 std::vector<bool> GluedCharacters(const std::vector<Character>& text, Phrases phrases)
 {
     const auto isSameWord = [phrases](char32_t before, char32_t here) {
+        // A phrase holds Japanese; a run of other letters inside it, as a path, breaks by its own rules.
         if (phrases == Phrases::Whole)
-            return !IsBlank(before) && !IsIn(PhraseEnds, before);
+            return !IsBlank(before) && !IsIn(PhraseEnds, before) && (IsIdeographic(before) || IsIdeographic(here));
         return phrases == Phrases::ByScript && IsIdeographic(before) && ScriptOf(before) == ScriptOf(here);
     };
     const std::size_t count = text.size();

@@ -38,7 +38,16 @@ void SheetOverlay::OpenFirst()
     const float actionPitch = theme::ButtonHeight + theme::Margin;
     const float height = actionsTop + sheet.actions.size() * actionPitch + theme::Margin;
 
-    const auto window = ui::Dialog::Centered(Owner(), "SystemSheet", {CardWidth, height});
+    // Like the game's own questions, a sheet leaves the banner bright, and dims the strip only while it is empty.
+    const auto window =
+        ui::Dialog::Over(Owner(), "SystemSheet", theme::BelowBanner, theme::BelowBanner, {CardWidth, height});
+    const engine::Rect strip = theme::BannerStrip;
+    engine::Node& stripDim =
+        ui::Backdrop(window.root, "StripDim", {strip.x, strip.y - theme::BelowBanner.y, strip.width, strip.height},
+                     theme::Dim)
+            .Owner();
+    ui::Follow(window.root,
+               [&stripDim, &layer = *Owner().Parent()] { stripDim.SetActive(layer.Find("Banner") == nullptr); });
     window.Header().SetText(sheet.title);
     if (hasPicture) {
         const engine::Rect box{(CardWidth - PreviewSize.x) / 2, pictureTop, PreviewSize.x, PreviewSize.y};

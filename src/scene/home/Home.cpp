@@ -63,13 +63,16 @@ ItemRow::ItemRow(engine::Node& list, std::string name, std::function<void()> onC
     text = &ui::Label(face, "Name", face.Area().Inset(theme::Margin, 4), Style, ink);
 }
 
-void MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite)
+engine::Image& MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite)
 {
     constexpr float Side = 320;
     engine::Node& view = list.Owner();
     const engine::Rect box = view.Area().Inset((view.size.x - Side) / 2, (view.size.y - Side) / 2);
     engine::Image& mark = ui::Picture(view, "Empty", box, sprite, engine::White.WithAlpha(0.3f));
-    ui::ShowWhile(mark.Owner(), [&list] { return list.Content().size.y == 0; });
+    // Looked at by the view, which is arranged after the list that it holds, so that the mark follows in the same
+    // frame.
+    ui::Follow(view, [&mark = mark.Owner(), &list] { mark.opacity = list.Content().size.y == 0 ? 1 : 0; });
+    return mark;
 }
 
 void MarkWhenChosen(engine::Image& mark, const engine::Image& icon)

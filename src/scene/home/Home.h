@@ -53,8 +53,8 @@ struct ItemRow
     engine::Text* text;
 };
 
-/// Puts a faint picture in a list for as long as it has no rows.
-void MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite);
+/// Puts a faint picture in a list for as long as it has no rows, and returns it.
+engine::Image& MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite);
 /// Shows the mark behind an icon while the controller has the icon at its brightest.
 void MarkWhenChosen(engine::Image& mark, const engine::Image& icon);
 

@@ -101,15 +101,23 @@ void BuildSwipeHint(engine::Node& tab, Log& log, LocalizeController& labels)
 
 void BuildEquipment(engine::Node& tab, Log& log, LocalizeController& labels)
 {
-    engine::Node& card = ui::Card(tab, "LogEquipment", {120, ListBox.Bottom() - 432, 936, 420}, theme::Paper).Owner();
-    log.panelRirekiSoubi = &card;
+    // It lies over the rows below the one that it tells about, so it casts a shadow on them and has a close mark.
+    constexpr engine::Rect Box{120, ListBox.Bottom() - 432, 936, 420};
+    engine::Node& holder = tab.AddChild("LogEquipment", tab.Area());
+    log.panelRirekiSoubi = &holder;
+    ui::Box(holder, "Shadow", {Box.x, Box.y + 14, Box.width, Box.height}, engine::Black.WithAlpha(0.25f),
+            theme::CornerRadius);
+    engine::Node& card = ui::Card(holder, "Card", Box, theme::Paper).Owner();
+    ui::Button(card, "CloseEquipment", {Box.width - 24 - 96, 12, 96, 96})
+        .Symbol("ui/close")
+        .OnClick(&Log::OnClickSoubiDisplayButton);
     const std::array lines = {&log.textAtamaSoubi,      &log.textKaradaSoubi, &log.textMaeashiSoubi,
                               &log.textUshiroashiSoubi, &log.textDougu1Soubi, &log.textDougu2Soubi};
     for (int slot = SlotAtama; slot <= SlotDougu2; ++slot) {
         const float top = 18.0f + (slot - SlotAtama) * 64;
         ui::Picture(card, "Slot", {24, top + 4, 56, 56}, CategorySprite(std::min(slot, SidDougu)));
         *lines[slot - SlotAtama] = labels.MainPanel_3_Equi_Cont[slot] =
-            &ui::Label(card, "Worn", {96, top, 816, 64}, {.size = 40, .wraps = false, .align = engine::Align::Left});
+            &ui::Label(card, "Worn", {96, top, 700, 64}, {.size = 40, .wraps = false, .align = engine::Align::Left});
     }
 }
 
@@ -117,19 +125,23 @@ void BuildButtons(engine::Node& tab, LocalizeController& labels)
 {
     constexpr engine::TextStyle Style{.size = 38, .bold = true, .wraps = false};
     const auto button = [&](const char* name, int place, const char* sprite, engine::Text*& label,
-                            void (Log::*onClick)(), bool (*canAct)()) {
+                            void (Log::*onClick)()) {
         ui::Button made(tab, name, {12.0f + place * 267, ButtonsTop, 255, 108});
         ui::Picture(made.Face(), "Symbol", {16, 21, 56, 56}, sprite, place < 3 ? theme::Wood : engine::White);
         label = &ui::Label(made.OnClick(onClick).Face(), "Label", {76, 0, 168, 98}, Style, theme::Outline);
-        made.LooksDisabledWhile([canAct] { return !canAct(); });
+        return made;
     };
-    button("PreviousFloor", 0, "ui/jump_up", labels.MainPanel_3_PreviousFloor, &Log::Goto_Bouken_Kaisou_Herasu,
-           &Log::CanGoToPreviousFloor);
-    button("NextFloor", 1, "ui/jump_down", labels.MainPanel_3_NextFloor, &Log::Goto_Bouken_Kaisou_Fuyasu,
-           &Log::CanGoToNextFloor);
-    button("Results", 2, "ui/jump_bottom", labels.MainPanel_3_Results, &Log::Goto_BoukenResults, &Log::CanGoToResults);
-    button("ShowEquipment", 3, "ui/slot_body", labels.MainPanel_3_Equi, &Log::OnClickSoubiDisplayButton,
-           &Log::CanReadShownLog);
+    button("PreviousFloor", 0, "ui/jump_up", labels.MainPanel_3_PreviousFloor, &Log::Goto_Bouken_Kaisou_Herasu)
+        .LooksDisabledWhile([] { return !Log::CanGoToPreviousFloor(); });
+    button("NextFloor", 1, "ui/jump_down", labels.MainPanel_3_NextFloor, &Log::Goto_Bouken_Kaisou_Fuyasu)
+        .LooksDisabledWhile([] { return !Log::CanGoToNextFloor(); });
+    button("Results", 2, "ui/jump_bottom", labels.MainPanel_3_Results, &Log::Goto_BoukenResults).LooksDisabledWhile([] {
+        return !Log::CanGoToResults();
+    });
+    // Gold while the card is open, as a choice is.
+    button("ShowEquipment", 3, "ui/slot_body", labels.MainPanel_3_Equi, &Log::OnClickSoubiDisplayButton)
+        .ChosenWhile([&card = *Log::Ins().panelRirekiSoubi] { return card.IsShown() && Log::CanReadShownLog(); })
+        .LooksDisabledWhile([] { return !Log::CanReadShownLog(); });
 }
 
 void BuildOverlay(engine::Node& tab, Log& log, Gobj& objects)
