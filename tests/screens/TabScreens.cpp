@@ -140,6 +140,8 @@ TEST_P(Screens, SettingsTab)
     game.Tap("SettingsTab");
     game.Tap("Level1");
     EXPECT_THAT(game.BadTexts(), testing::IsEmpty());
+    game.Tap("Level2");
+    Look("settings_normal");
     game.Tap("Level3");
     game.Tap("HardModeYes");
     Look("settings");
