@@ -101,8 +101,6 @@ float SizeGroup::SizeOf(const Text& member) const
         for (const Member& each : members)
             if (!each.seen.empty()) {
                 const float fitted = TextBlock(each.seen, each.style, each.box).Size();
-                if (getenv("DBG"))
-                    fprintf(stderr, "fit %s %.0f box %.0fx%.0f\n", each.seen.c_str(), fitted, each.box.x, each.box.y);
                 size = size == 0 ? fitted : std::min(size, fitted);
             }
     }
