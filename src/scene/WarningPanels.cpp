@@ -101,7 +101,9 @@ void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& label
         if (const std::optional<engine::Rect> window = OpenHouseWindow()) {
             // As wide as the window's buttons along its foot, which it covers.
             const float width = window->width - 2 * theme::Margin;
-            text.Owner().Place({Padding, textBox.y, width - 2 * Padding, textBox.height});
+            // Measured in a box of the standard height whenever it may not have the room that it needs.
+            if (text.Owner().size.x != width - 2 * Padding || text.ShownSize() < text.style.size)
+                text.Owner().Place({Padding, textBox.y, width - 2 * Padding, textBox.height});
             const float textHeight = text.Extent().y + 2 * theme::Margin;
             const float height = pictureBottom + textHeight + theme::ButtonHeight + Padding;
             box = {window->x + theme::Margin, window->Bottom() - theme::Margin - height, width, height};
