@@ -5,6 +5,7 @@
 #include "screens/Screens.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace {
 
@@ -90,6 +91,11 @@ TEST_P(Screens, QuestTab)
         if (danjon == FloatingWindIsland)
             Look("quest");
     }
+    // What he wears, in six slots side by side, at one size.
+    std::set<float> sizes;
+    for (int slot = SlotAtama; slot <= SlotDougu2; ++slot)
+        sizes.insert(game.Find("Slot" + std::to_string(slot) + "/Face/Label/Name").Get<engine::Text>()->ShownSize());
+    EXPECT_EQ(sizes.size(), 1);
 }
 
 TEST_P(Screens, QuestAndLog)

@@ -63,6 +63,28 @@ ItemRow::ItemRow(engine::Node& list, std::string name, std::function<void()> onC
     text = &ui::Label(face, "Name", face.Area().Inset(theme::Margin, 4), Style, ink);
 }
 
+engine::Text& ShowHeadingAbove(engine::Text& line, const engine::TextStyle& nameStyle)
+{
+    constexpr engine::TextStyle Heading{.size = 32, .wraps = false, .align = engine::Align::Left};
+    constexpr float HeadingHeight = 36;
+    line.enabled = false;
+    const engine::Vec2 size = line.Owner().size;
+    engine::Text& heading = ui::Label(line.Owner(), "Heading", {0, 0, size.x, HeadingHeight}, Heading, theme::Wood);
+    engine::Text& name =
+        ui::Label(line.Owner(), "Name", {0, HeadingHeight, size.x, size.y - HeadingHeight}, nameStyle, line.GetColor());
+    engine::Text& alone = ui::Label(line.Owner(), "Alone", {0, 0, size.x, size.y}, line.style, line.GetColor());
+    ui::Follow(line.Owner(), [&line, &heading, &name, &alone] {
+        const std::string_view whole = line.GetText();
+        const std::size_t colon = whole.find(": ");
+        const std::size_t nameAt = colon == std::string_view::npos ? whole.size() : colon + 2;
+        const bool isEmpty = nameAt == whole.size();
+        heading.SetText(isEmpty ? "" : whole.substr(0, nameAt));
+        name.SetText(isEmpty ? "" : whole.substr(nameAt));
+        alone.SetText(isEmpty ? whole : "");
+    });
+    return name;
+}
+
 engine::Image& MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite)
 {
     constexpr float Side = 320;

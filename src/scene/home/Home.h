@@ -53,6 +53,11 @@ struct ItemRow
     engine::Text* text;
 };
 
+/// The controller writes a labelled item as a heading, ": " and the item's name, in one line. The line itself is not
+/// drawn: the heading is, small, above the name, so that a long name has its lines to itself. With no item the heading
+/// stands alone in the line's own style. Returns the text that shows the name.
+engine::Text& ShowHeadingAbove(engine::Text& line, const engine::TextStyle& nameStyle);
+
 /// Puts a faint picture in a list for as long as it has no rows, and returns it.
 engine::Image& MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite);
 /// Shows the mark behind an icon while the controller has the icon at its brightest.

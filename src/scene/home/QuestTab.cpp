@@ -33,14 +33,23 @@ void BuildSlots(engine::Node& card, Quest& quest, LocalizeController& labels)
     constexpr engine::TextStyle Style{.size = 38, .lineHeight = 1.15f, .align = engine::Align::Left};
     constexpr std::array Handlers = {&Quest::PressAtamaSoubi,      &Quest::PressKaradaSoubi, &Quest::PressMaeashiSoubi,
                                      &Quest::PressUshiroashiSoubi, &Quest::PressDougu1Soubi, &Quest::PressDougu2Soubi};
+    constexpr engine::TextStyle Name{.size = 38, .lineHeight = 1.1f, .balances = true, .align = engine::Align::Left};
+    constexpr float NameInset = 8; // above and below, as two lines of a long name need more than a label is given
+    std::vector<engine::Text*> names;
     for (int slot = SlotAtama; slot <= SlotDougu2; ++slot) {
         const int place = slot - SlotAtama;
-        ui::Button(card, "Slot" + std::to_string(slot), {24.0f + place % 2 * 498, 468.0f + place / 2 * 150, 486, 140})
-            .Icon(CategorySprite(std::min(slot, SidDougu)))
+        ui::Button button(card, "Slot" + std::to_string(slot),
+                          {24.0f + place % 2 * 498, 468.0f + place / 2 * 150, 486, 140});
+        button.Icon(CategorySprite(std::min(slot, SidDougu)))
             .Label(labels.MainPanel_2_Soubi[slot], Style)
             .OnClick(Handlers[place]);
-        quest.textSoubiItemName[slot] = labels.MainPanel_2_Soubi[slot];
+        engine::Text& line = *labels.MainPanel_2_Soubi[slot];
+        const engine::Rect box = line.Owner().Box();
+        line.Owner().Place({box.x, NameInset, box.width, button.Face().size.y - 2 * NameInset});
+        names.push_back(&ShowHeadingAbove(line, Name));
+        quest.textSoubiItemName[slot] = &line;
     }
+    ui::OneSize(names);
 }
 
 void BuildDestination(engine::Node& card, Quest& quest, LocalizeController& labels)

@@ -28,32 +28,6 @@ struct Pick
     void (Gousei::*release)();
 };
 
-/// The controller writes a pick as its heading and then the name of what is held, in one line. The line itself is not
-/// drawn: the heading is, small, above the name, so that a long name has a line of its own. An empty pick shows its
-/// heading in the name's place.
-engine::Text& ShowOnTwoLines(engine::Text& pick)
-{
-    constexpr engine::TextStyle Heading{.size = 32, .wraps = false, .align = engine::Align::Left};
-    constexpr engine::TextStyle Name{
-        .size = 40, .lineHeight = 1.1f, .bold = true, .balances = true, .align = engine::Align::Left};
-    constexpr float HeadingHeight = 36;
-    pick.enabled = false;
-    const engine::Vec2 size = pick.Owner().size;
-    engine::Text& heading = ui::Label(pick.Owner(), "Heading", {0, 0, size.x, HeadingHeight}, Heading, theme::Wood);
-    engine::Text& name = ui::Label(pick.Owner(), "Name", {0, HeadingHeight, size.x, size.y - HeadingHeight}, Name);
-    engine::Text& alone = ui::Label(pick.Owner(), "Alone", {0, 0, size.x, size.y}, PickText);
-    ui::Follow(pick.Owner(), [&pick, &heading, &name, &alone] {
-        const std::string_view line = pick.GetText();
-        const std::size_t colon = line.find(": ");
-        const std::size_t nameAt = colon == std::string_view::npos ? line.size() : colon + 2;
-        const bool isEmpty = nameAt == line.size();
-        heading.SetText(isEmpty ? "" : line.substr(0, nameAt));
-        name.SetText(isEmpty ? "" : line.substr(nameAt));
-        alone.SetText(isEmpty ? line : "");
-    });
-    return name;
-}
-
 /// Returns the text that shows the name of what is held.
 engine::Text& AddPick(Node& card, int index, const Pick& pick)
 {
@@ -70,7 +44,9 @@ engine::Text& AddPick(Node& card, int index, const Pick& pick)
                               .Label(pick.releaseLabel, {.size = 38, .bold = true})
                               .OnClick(pick.release)
                               .Root();
-    return ShowOnTwoLines(*pick.text);
+    constexpr engine::TextStyle Name{
+        .size = 40, .lineHeight = 1.1f, .bold = true, .balances = true, .align = engine::Align::Left};
+    return ShowHeadingAbove(*pick.text, Name);
 }
 
 } // namespace
