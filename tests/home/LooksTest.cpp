@@ -222,10 +222,10 @@ TEST_F(Looks, EmptyAndOpenStatesAreSeen)
     pd().boukenKiroku[Cave].boukenNum = 0; // a new game
     game.Tap("QuestTab");
     game.Tap("Slot1");
-    EXPECT_TRUE(game.Shows("Nothing to wear here yet."));
+    EXPECT_TRUE(game.Shows("Nothing to equip here yet."));
     game.Tap("EquipCancel");
     game.Tap("Slot3"); // the claws that he wears
-    EXPECT_FALSE(game.Shows("Nothing to wear here yet."));
+    EXPECT_FALSE(game.Shows("Nothing to equip here yet."));
     game.Tap("EquipCancel");
 
     actions::ChooseDestination(game, Cave, 1);

@@ -39,8 +39,8 @@ void LocalizeController::Change_Language_MainPanel_2()
         {MainPanel_2_NoDestination, {"行き先は まだ きまって いません", "No destination yet", "Chưa chọn điểm đến", "还没有目的地"}},
         {MainPanel_2_WelcomeHome, {"おかえり！", "Welcome home!", "Mừng về nhà!", "欢迎回家！"}},
         {MainPanel_2_NothingToWear,
-         {"ここに つける ものは まだ ないよ。\n冒険で 見つけて こよう！",
-          "Nothing to wear here yet.\nKelpo can find some on a quest!",
+         {"まだ 装備できる ものが ないよ。\n冒険で 見つけて こよう！",
+          "Nothing to equip here yet.\nKelpo can find some on a quest!",
           "Chưa có món nào để trang bị.\nĐi làm nhiệm vụ để tìm thêm nhé!",
           "这里还没有可以装备的东西。\n去任务里找一找吧！"}},
     });
