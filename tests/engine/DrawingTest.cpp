@@ -188,8 +188,8 @@ TEST_F(Drawing, JapaneseAndChineseLinesKeepTheirWordsAndMarksTogether)
          "それから しばらく たった、|ある 日。 ケルポが おひるねを して|いると、 すずの 音が ちかづいて|きました。"},
         // A path in a Japanese text breaks by its own rules, and leaves the text its size.
         {42, Notice,
-         "新しい 冒険を 始めます。 読めなかった ファイルは ここに のこして あります。\n\n/tmp/kelpo-quest-N9UfKI/data/SaveData/Pd.dat.unreadable-1",
-         "新しい 冒険を 始めます。 読めなかった|ファイルは ここに のこして あります。||/tmp/kelpo-quest-N9UfKI/data/|SaveData/Pd.dat.unreadable-1"},
+         "新しい 冒険を 始めます。 読めなかった ファイルは ここに のこして あります。\n\n/home/player/.local/share/KelpoQuest/SaveData/Pd.dat.unreadable-1",
+         "新しい 冒険を 始めます。 読めなかった|ファイルは ここに のこして あります。||/home/player/.local/share/KelpoQuest/|SaveData/Pd.dat.unreadable-1"},
         // A number keeps the word that counts it.
         {42,
          {888, 208},
@@ -208,7 +208,7 @@ TEST_F(Drawing, JapaneseAndChineseLinesKeepTheirWordsAndMarksTogether)
         }
         EXPECT_EQ(shown, lines);
         EXPECT_FALSE(text.Overflows()) << source;
-        const bool isPath = std::string_view(source).find("/tmp/") != std::string_view::npos;
+        const bool isPath = std::string_view(source).find("/KelpoQuest/") != std::string_view::npos;
         EXPECT_TRUE(!isPath || text.ShownSize() == size) << source;
     }
 }
