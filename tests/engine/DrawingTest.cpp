@@ -21,6 +21,18 @@ Pixels PixelsOf(const engine::Renderer& renderer)
     return pixels;
 }
 
+/// The lines that a text shows, without their trailing blanks, joined by "|".
+std::string ShownLines(const engine::Text& text)
+{
+    std::string shown;
+    for (std::string line : text.Lines()) {
+        while (line.ends_with(' '))
+            line.pop_back();
+        shown += (shown.empty() ? "" : "|") + line;
+    }
+    return shown;
+}
+
 class Drawing : public testing::Test, protected Stage
 {
 protected:
@@ -200,13 +212,7 @@ TEST_F(Drawing, JapaneseAndChineseLinesKeepTheirWordsAndMarksTogether)
         text.style = {.size = size, .lineHeight = 1.15f, .align = engine::Align::Left};
         text.Owner().size = box;
         text.SetText(source);
-        std::string shown;
-        for (std::string line : text.Lines()) {
-            while (line.ends_with(' '))
-                line.pop_back();
-            shown += (shown.empty() ? "" : "|") + line;
-        }
-        EXPECT_EQ(shown, lines);
+        EXPECT_EQ(ShownLines(text), lines);
         EXPECT_FALSE(text.Overflows()) << source;
         const bool isPath = std::string_view(source).find("/KelpoQuest/") != std::string_view::npos;
         EXPECT_TRUE(!isPath || text.ShownSize() == size) << source;
@@ -266,13 +272,7 @@ TEST_F(Drawing, ABalancedTextHasEvenLines)
     };
     for (const auto& [source, lines] : cases) {
         text.SetText(source);
-        std::string shown;
-        for (std::string line : text.Lines()) {
-            while (line.ends_with(' '))
-                line.pop_back();
-            shown += (shown.empty() ? "" : "|") + line;
-        }
-        EXPECT_EQ(shown, lines);
+        EXPECT_EQ(ShownLines(text), lines);
         EXPECT_FALSE(text.Overflows()) << source;
     }
 }
