@@ -38,19 +38,32 @@ private:
     std::array<double, Bins> energy{};
 };
 
+/// Grandpa's rhythm game with its song playing, heard through the game's own mix by `listener`, with every other
+/// sound muted: the player's strikes fall on the clock's beat whatever the song does.
+class SongSession
+{
+public:
+    explicit SongSession(std::function<void(std::span<const float>)> listener)
+        : output(engine::OpenAudioLoopback(platform::FindAssetDirectory(), std::move(listener)))
+    {
+        BeginRhythmGame(game, std::chrono::minutes(30));
+        player.PlayUntil([&] { return rhythm.isPlayBgm; });
+        Gdb::Ins().fSilentMode = true;
+    }
+
+    std::unique_ptr<engine::AudioOutput> output;
+    Game game{{.output = output.get()}};
+    const TonutoBoukenController& rhythm = TonutoBoukenController::Ins();
+    RhythmPlayer player{game};
+};
+
 TEST(RhythmSong, IsHeardOnTheGamesBeatAtBothEndsOfAPass)
 {
     std::vector<float> heard;
-    const auto output = engine::OpenAudioLoopback(platform::FindAssetDirectory(), [&](std::span<const float> samples) {
-        heard.assign(samples.begin(), samples.end());
-    });
-    Game game({.output = output.get()});
-    BeginRhythmGame(game, std::chrono::minutes(30));
-    const TonutoBoukenController& rhythm = TonutoBoukenController::Ins();
-    RhythmPlayer player(game);
-    player.PlayUntil([&] { return rhythm.isPlayBgm; });
-    // The song alone: the player's strikes fall on the clock's beat whatever the song does.
-    Gdb::Ins().fSilentMode = true;
+    SongSession session([&](std::span<const float> samples) { heard.assign(samples.begin(), samples.end()); });
+    Game& game = session.game;
+    const TonutoBoukenController& rhythm = session.rhythm;
+    RhythmPlayer& player = session.player;
 
     for (const float from : {1.0f, 230.0f}) {
         player.PlayUntil([&] { return rhythm.SongClock() >= from; });
@@ -98,14 +111,10 @@ private:
 TEST(RhythmSong, PlaysOnItsBeatsToTheEndOfThePassAndStopsWithoutAClick)
 {
     SongRecording recording;
-    const auto output = engine::OpenAudioLoopback(platform::FindAssetDirectory(),
-                                                  [&](std::span<const float> samples) { recording.Hear(samples); });
-    Game game({.output = output.get()});
-    BeginRhythmGame(game, std::chrono::minutes(30));
-    const TonutoBoukenController& rhythm = TonutoBoukenController::Ins();
-    RhythmPlayer player(game);
-    player.PlayUntil([&] { return rhythm.isPlayBgm; });
-    Gdb::Ins().fSilentMode = true;
+    SongSession session([&](std::span<const float> samples) { recording.Hear(samples); });
+    Game& game = session.game;
+    const TonutoBoukenController& rhythm = session.rhythm;
+    RhythmPlayer& player = session.player;
 
     // Play time runs on over the pass's end, where the song's clock starts again.
     const double songStart = rhythm.tonutoBoukenTimeSec - rhythm.SongClock();
