@@ -1,7 +1,9 @@
 // The game on a desktop, with twenty logs of 300 rows: the real executable seen from outside, and its frames from
 // within.
 #include "Bench.h"
+#include "core/BgmController.h"
 #include "core/Gfun.h"
+#include "core/SeController.h"
 #include "engine/audio/Outputs.h"
 #include "engine/audio/SoundFile.h"
 #include "minigame/TonutoBoukenController.h"
@@ -9,10 +11,12 @@
 #include "platform/desktop/Process.h"
 #include "platform/desktop/Window.h"
 #include "support/Actions.h"
-#include "support/Ear.h"
 #include "support/FullLogs.h"
+#include "support/HeardSound.h"
 #include "support/RhythmPlayer.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -257,28 +261,110 @@ std::vector<float> Decoded(const std::string& clip)
     return file.Read(file.Frames());
 }
 
+double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// A device that asks for each mix on a thread of its own at its due moment on the real clock, as a sound card's
+/// clock has it. SDL's silent driver sleeps whole milliseconds a mix, which a mix of 10 ms oversleeps, so that its
+/// sound would fall behind the clock as no sound card's does.
+class PacedSpeakers : public engine::SpeakerDevice
+{
+public:
+    ~PacedSpeakers() override { PacedSpeakers::Close(); }
+
+    int Open(int frames, Mixing mixing) override
+    {
+        isOpen = true;
+        thread = std::thread([this, frames, mix = std::move(mixing)] {
+            const double seconds = static_cast<double>(frames) / engine::MixingRate;
+            std::vector<float> samples(2 * static_cast<std::size_t>(frames));
+            for (double due = SteadySeconds(); isOpen; due += seconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(due - SteadySeconds()));
+                mix(samples, SteadySeconds() + seconds);
+                {
+                    const std::scoped_lock hold(lock);
+                    ++asked;
+                }
+                woken.notify_all();
+            }
+        });
+        return frames;
+    }
+
+    void Close() override
+    {
+        isOpen = false;
+        if (thread.joinable())
+            thread.join();
+    }
+
+    double Now() const override { return SteadySeconds(); }
+
+    void AwaitMix(double mostSeconds) override
+    {
+        std::unique_lock hold(lock);
+        const std::int64_t before = asked;
+        woken.wait_for(hold, std::chrono::duration<double>(mostSeconds), [&] { return asked != before; });
+    }
+
+private:
+    std::atomic<bool> isOpen = false;
+    std::thread thread;
+    std::mutex lock;
+    std::condition_variable woken;
+    std::int64_t asked = 0;
+};
+
+/// The speakers' real path and the real clock, heard as the speakers get each mix: one buffer after the device asks
+/// for it. By default on SDL's device.
+class RealEar
+{
+public:
+    explicit RealEar(std::unique_ptr<engine::SpeakerDevice> device = engine::OpenSdlSpeakers())
+        : output(engine::OpenSpeakers(platform::FindAssetDirectory(), std::move(device), heard.Tap()))
+    {}
+
+    HeardSound heard;
+    std::unique_ptr<engine::AudioOutput> output;
+
+    /// Runs frames at 30 a second, the output's update first, then what `play` asks for, with the frame's moment.
+    void Run(int frames, const std::function<void(int frame, double at)>& play = {})
+    {
+        const double start = SteadySeconds();
+        for (int frame = 0; frame < frames; ++frame) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(start + frame / 30.0 - SteadySeconds()));
+            const double at = SteadySeconds();
+            output->Update(1.0f / 30);
+            if (play)
+                play(frame, at);
+        }
+    }
+};
+
 /// Milliseconds from the frame that asked for an effect until its first sample is heard, for many effects asked for at
 /// varied moments, a little into their frames as in the game.
 std::vector<double> EffectDelays()
 {
     constexpr int Effects = 100;
-    Ear ear;
-    const auto effects = ear.Output().OpenChannel();
+    RealEar ear;
+    const auto effects = ear.output->OpenChannel();
     std::mt19937 chance(7);
-    std::vector<Ear::Moment> asked;
+    std::vector<double> asked;
     int nextFrame = 15;
-    ear.Run(15 + 14 * Effects, [&](int frame, Ear::Moment at) {
+    ear.Run(15 + 14 * Effects, [&](int frame, double at) {
         if (frame != nextFrame || std::ssize(asked) == Effects)
             return;
         std::this_thread::sleep_for(std::chrono::microseconds(chance() % 3000));
-        effects->PlayOneShot("sounds/tick");
+        effects->PlayOneShot("sounds/tick", 0);
         asked.push_back(at);
         nextFrame += 12 + static_cast<int>(chance() % 3);
     });
     ear.Run(15);
     std::vector<double> delays;
-    for (const Ear::Moment at : asked)
-        delays.push_back(1000 * ear.FirstLoud(at, 1e-3f));
+    for (const double at : asked)
+        delays.push_back(1000 * ear.heard.FirstLoud(at, 1e-3f));
     return delays;
 }
 
@@ -288,22 +374,22 @@ std::vector<double> SongPositionErrors(double delaySeconds)
     constexpr float From = 30;
     constexpr std::size_t Window = 256;
     const std::vector<float> song = Decoded("music/tonuto");
-    Ear ear;
-    const auto music = ear.Output().OpenChannel();
+    RealEar ear;
+    const auto music = ear.output->OpenChannel();
     music->Play("music/tonuto", From, false);
-    std::vector<std::pair<Ear::Moment, float>> read;
-    ear.Run(12 * 30, [&](int frame, Ear::Moment at) {
+    std::vector<std::pair<double, float>> read;
+    ear.Run(12 * 30, [&](int frame, double at) {
         if (frame >= 15)
             read.emplace_back(at, music->Position());
     });
 
     std::vector<double> errors;
     for (const auto& [at, position] : read) {
-        const std::vector<float> heard = ear.Heard(Ear::After(at, delaySeconds), Window);
+        const std::vector<float> heard = ear.heard.Heard(at + delaySeconds, Window);
         if (heard.empty())
             continue;
         const std::int64_t guess = std::llround(double{position} * engine::MixingRate);
-        const std::int64_t found = Ear::Match(heard, song, guess, engine::MixingRate / 10);
+        const std::int64_t found = HeardSound::Match(heard, song, guess, engine::MixingRate / 10);
         errors.push_back(1000.0 * std::abs(guess - found) / engine::MixingRate);
     }
     return errors;
@@ -314,13 +400,13 @@ double MonoEffectLevel()
 {
     const std::vector<float> file = Decoded("sounds/cursor");
     const double fileEnergy = std::inner_product(file.begin(), file.end(), file.begin(), 0.0);
-    Ear ear;
-    const auto effects = ear.Output().OpenChannel();
+    RealEar ear;
+    const auto effects = ear.output->OpenChannel();
     ear.Run(15);
-    effects->PlayOneShot("sounds/cursor");
+    effects->PlayOneShot("sounds/cursor", 0);
     ear.Run(30);
     double worst = 0;
-    for (const double energy : ear.Energies())
+    for (const double energy : ear.heard.Energies())
         worst = std::max(worst, std::abs(10 * std::log10(energy / fileEnergy)));
     return worst;
 }
@@ -332,6 +418,153 @@ void MeasureSound()
     bench::Report("song_position_error_ms",
                   bench::Percentile(SongPositionErrors(bench::Percentile(delays, 0.5) / 1000), 0.95));
     bench::Report("mono_effect_level_db", MonoEffectLevel());
+}
+
+/// Grandpa's rhythm game on the real speakers at the real clock's pace, each frame's moment and clock noted.
+class HeardRhythmGame
+{
+public:
+    HeardRhythmGame()
+    {
+        Prepare(game);
+        DepartForLongest(game);
+        Gfun::Ins().GotoTonutoPhase();
+        game.WaitForFade();
+    }
+
+    /// Frames at 30 a second until `isDone`, a player pressing each lane on its beat.
+    void Play(const std::function<bool()>& isDone, const std::function<void(double at)>& pressed = {})
+    {
+        const double start = SteadySeconds();
+        for (int frame = 0; !isDone(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(start + frame / 30.0 - SteadySeconds()));
+            const float before = rhythm.perfectNum + rhythm.hitNum;
+            player.PressDueLanes();
+            const double at = SteadySeconds();
+            game.Step();
+            window.Present(game.Root());
+            frames.push_back({at, rhythm.gameTime});
+            if (pressed && rhythm.perfectNum + rhythm.hitNum > before)
+                pressed(at);
+        }
+    }
+
+    /// Begins the game anew, as its first frame does.
+    void Restart()
+    {
+        rhythm.InitGame();
+        frames.clear();
+    }
+
+    /// The clock of the pass at `moment`, from the last frame before it; nothing before the first.
+    double ClockAt(double moment) const
+    {
+        const auto before = std::ranges::find_if(frames.rbegin(), frames.rend(),
+                                                 [&](const Frame& frame) { return frame.moment <= moment; });
+        return before == frames.rend() ? 0 : before->gameTime + (moment - before->moment);
+    }
+
+    /// The moment at which the clock of the pass reaches `gameTime`, from the last frame before it.
+    double WhenClockReaches(double gameTime) const
+    {
+        const auto before = std::ranges::find_if(frames.rbegin(), frames.rend(),
+                                                 [&](const Frame& frame) { return frame.gameTime <= gameTime; });
+        return before->moment + (gameTime - before->gameTime);
+    }
+
+    platform::Window window{platform::FindAssetDirectory()};
+    RealEar ear{std::make_unique<PacedSpeakers>()};
+    Game game{{.output = ear.output.get()}};
+    TonutoBoukenController& rhythm = TonutoBoukenController::Ins();
+    RhythmPlayer player{game};
+
+private:
+    struct Frame
+    {
+        double moment;
+        double gameTime;
+    };
+    std::vector<Frame> frames;
+};
+
+/// Milliseconds from each beat of the clock to the moment it is heard, the song alone at its file's level, over
+/// `beats` beats from the song's tenth second.
+std::vector<double> BeatOffsets(int beats)
+{
+    const std::vector<float> song = Decoded("music/tonuto");
+    HeardRhythmGame heard;
+    TonutoBoukenController& rhythm = heard.rhythm;
+    Gfun::Ins().pd.seVolume = 0;
+    SeController::Ins().Change_Volume();
+    BgmController::Ins().Change_Volume_Target(BgmTonuto, 1);
+    const int first = static_cast<int>(10 / rhythm.oneTemp);
+    heard.Play([&] { return rhythm.SongClock() > static_cast<float>(first + beats + 2) * rhythm.oneTemp; });
+    std::vector<double> offsets;
+    for (int beat = first; beat < first + beats; ++beat) {
+        const double due = beat * double{rhythm.oneTemp};
+        const double at = heard.WhenClockReaches(due + rhythm.startBgmTiming);
+        const std::int64_t guess = std::llround(due * engine::MixingRate);
+        const std::int64_t found =
+            HeardSound::Match(heard.ear.heard.Heard(at, 1024), song, guess, engine::MixingRate / 5);
+        // Heard ahead of the clock, the song is further on than the beat.
+        offsets.push_back(1000 * (due - static_cast<double>(found) / engine::MixingRate));
+    }
+    return offsets;
+}
+
+/// Milliseconds between each tick of four count-ins and its beat of the clock.
+std::vector<double> CountInErrors()
+{
+    HeardRhythmGame heard;
+    TonutoBoukenController& rhythm = heard.rhythm;
+    BgmController::Ins().Change_Volume_Target(BgmTonuto, 0);
+    std::vector<double> errors;
+    for (int count = 0; count < 4; ++count) {
+        heard.Restart();
+        const double from = SteadySeconds();
+        heard.Play([&] { return rhythm.SongClock() > 0.5f; });
+        for (const double tick : heard.ear.heard.Onsets(from, 1e-3f, 0.2)) {
+            const double beat = std::round(heard.ClockAt(tick) / rhythm.oneTemp);
+            if (beat >= 1)
+                errors.push_back(1000 * std::abs(tick - heard.WhenClockReaches(beat * rhythm.oneTemp)));
+        }
+    }
+    return errors;
+}
+
+/// Milliseconds from each frame that strikes a rat to the first sound of the strike heard, with the song silent;
+/// and the share of a core that the game took meanwhile, drawing into its window and mixing.
+std::pair<std::vector<double>, double> TapsToSound(float seconds)
+{
+    HeardRhythmGame heard;
+    TonutoBoukenController& rhythm = heard.rhythm;
+    BgmController::Ins().Change_Volume_Target(BgmTonuto, 0);
+    heard.Play([&] { return rhythm.SongClock() > 1; });
+    std::vector<double> struck;
+    const double wallFrom = SteadySeconds();
+    const std::clock_t cpuFrom = std::clock();
+    heard.Play([&] { return rhythm.SongClock() > 1 + seconds; }, [&](double at) { struck.push_back(at); });
+    const double cpuPercent =
+        100.0 * static_cast<double>(std::clock() - cpuFrom) / CLOCKS_PER_SEC / (SteadySeconds() - wallFrom);
+    heard.Play([&] { return rhythm.SongClock() > 1.5f + seconds; });
+    std::vector<double> delays;
+    for (const double at : struck)
+        delays.push_back(1000 * heard.ear.heard.FirstLoud(at, 1e-3f));
+    return {delays, cpuPercent};
+}
+
+void MeasureRhythmSound()
+{
+    std::vector<double> offsets = BeatOffsets(120);
+    std::ranges::transform(offsets, offsets.begin(), [](double offset) { return std::abs(offset); });
+    bench::Report("rhythm_av_offset_ms", bench::Percentile(offsets, 0.5));
+    bench::Report("rhythm_av_offset_p95_ms", bench::Percentile(offsets, 0.95));
+    const std::vector<double> countIn = CountInErrors();
+    bench::Report("count_in_ticks", static_cast<double>(countIn.size()));
+    bench::Report("count_in_error_ms", bench::Percentile(countIn, 0.95));
+    const auto [delays, cpuPercent] = TapsToSound(40);
+    bench::Report("tap_to_sound_ms", bench::Percentile(delays, 0.95));
+    bench::Report("rhythm_cpu_percent", cpuPercent);
 }
 
 void MeasureDesktop()
@@ -371,6 +604,9 @@ void MeasureFrames()
 const bench::Measurement desktop("desktop", MeasureDesktop);
 const bench::Measurement frames("frames", MeasureFrames);
 const bench::Measurement share("share", [] { bench::Report("share_frame_ms", ShareTheScreen()); });
-const bench::Measurement sound("sound", MeasureSound);
+const bench::Measurement sound("sound", [] {
+    MeasureSound();
+    MeasureRhythmSound();
+});
 
 } // namespace

@@ -54,10 +54,10 @@ void SeController::Init()
     talkSound1 = &Owner().AddChild("TalkBlip").Add<engine::AudioSource>("sounds/talk_blip", /*loops=*/true);
 }
 
-void SeController::Se_Play(int seNum)
+void SeController::Se_Play(int seNum, float afterSeconds)
 {
     if (!IsSilent() && !sound.at(seNum).empty())
-        audioSource->PlayOneShot(sound[seNum]);
+        audioSource->PlayOneShot(sound[seNum], afterSeconds);
 }
 
 void SeController::Se_Stop()

@@ -17,7 +17,8 @@ class SeController : public engine::Single<SeController>
 public:
     void Awake() override;
 
-    void Se_Play(int seNum);
+    /// Heard `afterSeconds` later than the frame's other sounds.
+    void Se_Play(int seNum, float afterSeconds = 0);
     void Se_Stop();
     void Talk_Play();
     void Talk_Stop();

@@ -29,10 +29,10 @@ void AudioSource::Stop()
     startPosition = 0;
 }
 
-void AudioSource::PlayOneShot(const AudioClip& effect)
+void AudioSource::PlayOneShot(const AudioClip& effect, float afterSeconds)
 {
     if (!effect.empty())
-        channel->PlayOneShot(effect);
+        channel->PlayOneShot(effect, std::max(0.0f, afterSeconds));
 }
 
 void AudioSource::SetVolume(float value)
@@ -58,6 +58,16 @@ void AudioSource::Seek(float seconds)
         startPosition = seconds;
     else if (std::abs(seconds - channel->Position()) >= SmallestSeekSeconds)
         channel->Play(clip, seconds, loops);
+}
+
+double AudioDelay()
+{
+    return Engine::Current().GetHost().audio.Delay();
+}
+
+void SetQuickAudio(bool isQuick)
+{
+    Engine::Current().GetHost().audio.SetQuick(isQuick);
 }
 
 } // namespace engine

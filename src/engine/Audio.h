@@ -16,7 +16,8 @@ class AudioChannel
 public:
     virtual ~AudioChannel() = default;
     virtual void Play(const AudioClip& clip, float fromSeconds, bool loops) = 0;
-    virtual void PlayOneShot(const AudioClip& clip) = 0;
+    /// Heard `afterSeconds` later than what the frame asks for at once.
+    virtual void PlayOneShot(const AudioClip& clip, float afterSeconds) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(float volume) = 0;
     virtual void SetPitch(float pitch) = 0;
@@ -34,6 +35,10 @@ public:
     /// Once a frame, with the real time that has passed.
     virtual void Update(float seconds) = 0;
     virtual void SetPaused(bool isPaused) = 0;
+    /// Seconds from the moment of a frame until what it asks for reaches the speakers; none where nobody listens.
+    virtual double Delay() const { return 0; }
+    /// While set, what a frame asks for reaches the speakers sooner, at the cost of waking more often.
+    virtual void SetQuick(bool) {}
 };
 
 /// Plays one streamed clip, and short effects on top of each other.
@@ -46,7 +51,8 @@ public:
     void Play();
     /// Stops the clip and every effect, and rewinds.
     void Stop();
-    void PlayOneShot(const AudioClip& effect);
+    /// `afterSeconds` later than what the frame asks for at once, which lets a sound be asked for ahead of its moment.
+    void PlayOneShot(const AudioClip& effect, float afterSeconds = 0);
     bool IsPlaying() const { return channel->IsPlaying(); }
 
     float Volume() const { return volume; }
@@ -65,5 +71,11 @@ private:
     float volume = 1;
     float startPosition = 0;
 };
+
+/// Seconds from the moment of the frame at hand until what it asks for is heard: a sound that must be heard at a
+/// moment of the game's clock is asked for so much ahead of it.
+double AudioDelay();
+/// For play that answers a tap in time, sound reaches the speakers sooner while it is set.
+void SetQuickAudio(bool isQuick);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "core/BgmController.h"
 #include "core/Gfun.h"
 #include "core/SeController.h"
+#include "engine/Audio.h"
 #include "engine/Slider.h"
 #include "minigame/RhythmLines.h"
 #include "minigame/TonutoGame_enemyController.h"
@@ -21,6 +22,8 @@ constexpr float UnsyncedTailSeconds = 3;
 constexpr float ResyncSeconds = 1;
 constexpr int LeadInBeats = 12;
 constexpr int CountInBeats = 7;
+/// A tick is asked for this much before its frame would have come, so that no frame between comes too late for it.
+constexpr float TickLookAhead = 0.1f;
 constexpr float PulseSwell = 0.2f;
 constexpr int FirstClearBonusSeconds = 246;
 constexpr int ClearBonusSeconds = 2;
@@ -62,7 +65,9 @@ void TonutoBoukenController::InitGame()
     bpm = SongBpm;
     BgmController::Ins().Change_Pitch(BgmTonuto, bgmSpeed);
     Update_BgmSetting();
-    tickCounter = dundunCounter = 0;
+    dundunCounter = 0;
+    // Heard at once, the taps' sounds tell the player that he struck.
+    engine::SetQuickAudio(true);
 
     stageLevel = 1;
     Create_Tarts();
@@ -93,6 +98,7 @@ void TonutoBoukenController::InitQuestRate()
 void TonutoBoukenController::BeginPass()
 {
     gameTime = 0;
+    nextTickBeat = LeadInBeats - CountInBeats;
     timeBonusTakara = FirstClearBonusSeconds;
     isPlayBgm = false;
 }
@@ -119,7 +125,7 @@ void TonutoBoukenController::Update()
     tonutoBoukenTimeSec += engine::Time::Delta();
     Calc_KelpaMinusTime();
 
-    if (!isPlayBgm && SongClock() >= 0)
+    if (!isPlayBgm && HeardSongClock() >= 0)
         StartSong();
     CountIn();
     if (!PulseButtons())
@@ -164,23 +170,27 @@ engine::Routine TonutoBoukenController::Cor_Music_Fix()
     }
 }
 
+float TonutoBoukenController::HeardSongClock() const
+{
+    return SongClock() + static_cast<float>(engine::AudioDelay());
+}
+
 void TonutoBoukenController::Update_BgmPosition()
 {
-    float position = std::max(SongClock() * bgmSpeed, 0.0f);
+    float position = std::max(HeardSongClock() * bgmSpeed, 0.0f);
     while (position > bgmSec)
         position -= bgmSec;
     if (position < bgmSec - UnsyncedTailSeconds)
         BgmController::Ins().Change_Bgm_Time(BgmTonuto, position);
 }
 
+/// Ticks on beats 5 to 12 of the lead-in, the last as the song begins. Each is asked for ahead, for the moment at which
+/// the clock reaches its beat, since what a frame asks for is heard some time after the frame.
 void TonutoBoukenController::CountIn()
 {
-    tickCounter += engine::Time::Delta();
-    if (tickCounter < tickTiming)
-        return;
-    if (SongClock() > -CountInBeats * tickTiming && SongClock() < tickTiming / 2)
-        SeController::Ins().Se_Play(SeTick);
-    tickCounter = std::fmod(gameTime, tickTiming);
+    const float delay = static_cast<float>(engine::AudioDelay());
+    for (; nextTickBeat <= LeadInBeats && nextTickBeat * tickTiming <= gameTime + delay + TickLookAhead; ++nextTickBeat)
+        SeController::Ins().Se_Play(SeTick, nextTickBeat * tickTiming - gameTime - delay);
 }
 
 /// The buttons swell over one beat and shrink over the next. False in the frame that starts the pulse anew.

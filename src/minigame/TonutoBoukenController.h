@@ -35,7 +35,9 @@ public:
     void InitGame();
     /// Since the song began in this pass; negative during the lead-in.
     float SongClock() const { return gameTime - startBgmTiming; }
-    /// Puts the song where the clock is.
+    /// The song's clock as it stands when what this frame asks for reaches the speakers.
+    float HeardSongClock() const;
+    /// Puts the song where the clock is, so that it is heard at the speakers on the beat that the rats show.
     void Update_BgmPosition();
     void OnClick_SpeedUpButton();
     void OnClick_SpeedDownButton();
@@ -170,7 +172,8 @@ private:
     void MakeRats();
     engine::Routine Cor_Music_Fix();
 
-    float tickCounter = 0;
+    /// The beat of the lead-in whose tick is to be asked for next.
+    int nextTickBeat = 0;
     float tickTiming = 0;
     float dundunCounter = 0;
     float dundunTiming = 0;

@@ -2,6 +2,7 @@
 #include "core/Gfun.h"
 #include "core/RecordLimits.h"
 #include "core/SeController.h"
+#include "engine/Audio.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "minigame/RhythmLines.h"
@@ -164,6 +165,7 @@ void TonutoBoukenController::OnClick_ResultEndButton()
 // The rats remove themselves when the game ends, but not while their panel is hidden.
 void TonutoBoukenController::LeaveGame()
 {
+    engine::SetQuickAudio(false);
     if (isGaming) {
         // The effects of play would go on moving what is hidden.
         StopAllRoutines();

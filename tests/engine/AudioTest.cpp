@@ -1,6 +1,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Outputs.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/audio/Voices.h"
 #include "platform/desktop/Environment.h"
 #include "support/Ear.h"
 #include "support/Stage.h"
@@ -182,7 +183,7 @@ TEST(Limiter, TurnsALoudPassageDownSmoothlyAndThenLetsGo)
 
 } // namespace
 
-// The speakers' own path: mixes of their real size on their own thread, at the real clock's pace.
+// The speakers' own path: the real mixes at their real size, each asked for at an exact moment of the test's clock.
 
 std::vector<float> Decoded(const std::string& clip)
 {
@@ -194,17 +195,17 @@ std::vector<float> Decoded(const std::string& clip)
 /// the frame, a tick every eleven frames, so that each falls at another place in its mix.
 std::vector<double> TickDelays(Ear& ear, engine::AudioChannel& effects, const std::vector<int>& intoFrame)
 {
-    std::vector<Ear::Moment> asked;
-    ear.Run(11 * static_cast<int>(intoFrame.size()) + 10, [&](int frame, Ear::Moment at) {
+    std::vector<double> asked;
+    ear.Run(11 * static_cast<int>(intoFrame.size()) + 10, [&](int frame, double at) {
         if (frame % 11 != 1 || asked.size() == intoFrame.size())
             return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(intoFrame[asked.size()]));
-        effects.PlayOneShot("sounds/tick");
+        ear.Advance(intoFrame[asked.size()] / 1000.0);
+        effects.PlayOneShot("sounds/tick", 0);
         asked.push_back(at);
     });
     std::vector<double> delays;
-    for (const Ear::Moment at : asked)
-        delays.push_back(ear.FirstLoud(at, 1e-3f));
+    for (const double at : asked)
+        delays.push_back(ear.heard.FirstLoud(at, 1e-3f));
     std::ranges::sort(delays);
     return delays;
 }
@@ -214,40 +215,40 @@ TEST(Speakers, HearAnEffectAFixedDelayAfterTheFrameThatAskedForIt)
     Ear ear;
     const auto effects = ear.Output().OpenChannel();
     const std::vector<double> delays = TickDelays(ear, *effects, {0, 7, 1, 3, 0, 5, 2, 8, 0, 4, 1, 6});
-    // A mix is 46 ms long, and a sound asked for just after one starts can only be heard in the next. The ends of
-    // the row may stray if the machine is busy.
-    EXPECT_GT(delays.front(), 0.046);
-    EXPECT_LT(delays.back(), 0.075);
-    EXPECT_LT(delays[delays.size() - 2] - delays[1], 0.0005) << testing::PrintToString(delays);
+    // The delay that the output owns to: a mix of 46 ms that waits out the device's buffer of as much, and some room.
+    EXPECT_NEAR(delays.front(), ear.Output().Delay(), 0.001);
+    EXPECT_NEAR(ear.Output().Delay(), 0.103, 0.001);
+    EXPECT_LT(delays.back() - delays.front(), 0.0005) << testing::PrintToString(delays);
+}
+
+/// Seconds between the song's position as read in each frame and where it is heard the output's delay later.
+std::vector<double> SongPositionErrors(Ear& ear, engine::AudioChannel& music, const std::vector<float>& song)
+{
+    std::vector<std::pair<double, float>> read;
+    ear.Run(60, [&](int frame, double at) {
+        if (frame >= 10)
+            read.emplace_back(at, music.Position());
+    });
+    ear.Run(10);
+    std::vector<double> errors;
+    for (const auto& [at, position] : read) {
+        const std::vector<float> heard = ear.heard.Heard(at + ear.Output().Delay(), 256);
+        const std::int64_t readFrame = std::llround(double{position} * engine::MixingRate);
+        errors.push_back(std::abs(readFrame - HeardSound::Match(heard, song, readFrame, 4410)) * 1.0 /
+                         engine::MixingRate);
+    }
+    std::ranges::sort(errors);
+    return errors;
 }
 
 TEST(Speakers, ReadTheSongWhereItIsHeardAsLateAsAnEffect)
 {
-    Ear ear;
-    const auto effects = ear.Output().OpenChannel();
-    const double delay = TickDelays(ear, *effects, {0, 4, 2})[1];
-
     const std::vector<float> song = Decoded("music/tonuto");
+    Ear ear;
     const auto music = ear.Output().OpenChannel();
     music->Play("music/tonuto", 30, false);
-    std::vector<std::pair<Ear::Moment, float>> read;
-    ear.Run(60, [&](int frame, Ear::Moment at) {
-        if (frame >= 10)
-            read.emplace_back(at, music->Position());
-    });
-    std::vector<double> errors;
-    for (const auto& [at, position] : read) {
-        // Some moment may fall between two mixes, when one was asked for late.
-        const std::vector<float> heard = ear.Heard(Ear::After(at, delay), 256);
-        if (heard.empty())
-            continue;
-        const std::int64_t readFrame = std::llround(double{position} * engine::MixingRate);
-        errors.push_back(std::abs(readFrame - Ear::Match(heard, song, readFrame, 4410)) * 1.0 / engine::MixingRate);
-    }
-    // A mix asked for late on a busy machine moves what is heard, which no reading made before it can know.
-    ASSERT_GT(errors.size(), read.size() / 2);
-    std::ranges::sort(errors);
-    EXPECT_LT(errors[errors.size() / 2], 0.001) << testing::PrintToString(errors);
+    const std::vector<double> errors = SongPositionErrors(ear, *music, song);
+    EXPECT_LT(errors.back(), 0.0005) << testing::PrintToString(errors);
 }
 
 TEST(Speakers, GiveAMonoEffectItsFilesLevelOnEachChannel)
@@ -257,10 +258,35 @@ TEST(Speakers, GiveAMonoEffectItsFilesLevelOnEachChannel)
     Ear ear;
     const auto effects = ear.Output().OpenChannel();
     ear.Run(2);
-    effects->PlayOneShot("sounds/cursor");
+    effects->PlayOneShot("sounds/cursor", 0);
     ear.Run(20);
-    for (const double energy : ear.Energies())
+    for (const double energy : ear.heard.Energies())
         EXPECT_NEAR(10 * std::log10(energy / fileEnergy), 0, 0.5);
+}
+
+TEST(Speakers, TurnAVolumeOnlyFromTheFrameThatSetIt)
+{
+    Ear ear;
+    const auto effects = ear.Output().OpenChannel();
+    ear.Run(2);
+    // Started at full volume, and turned down in the next frame, before the first has been heard.
+    effects->PlayOneShot("sounds/cursor", 0);
+    const double started = ear.Now();
+    ear.Run(1);
+    effects->SetVolume(0.2f);
+    const double turned = ear.Now();
+    ear.Run(20);
+
+    const std::vector<float> file = Decoded("sounds/cursor");
+    const double delay = ear.Output().Delay();
+    const std::vector<float> heard = ear.heard.Heard(started + delay, engine::MixingRate / 10);
+    // The file is mono, and each of its frames is heard on both speakers.
+    const auto full = static_cast<std::size_t>((turned - started) * engine::MixingRate) - 1;
+    for (std::size_t at = 0; at < 2 * full; ++at)
+        ASSERT_NEAR(heard[at], file[at / 2], 1e-4f) << "at sample " << at;
+    const std::size_t after = full + engine::Voices::RampFrames;
+    for (std::size_t at = 2 * after; at < std::min(heard.size(), 2 * file.size()); ++at)
+        ASSERT_NEAR(heard[at], 0.2f * file[at / 2], 1e-4f) << "at sample " << at;
 }
 
 /// The largest step from one sample to the next of either channel.
@@ -286,6 +312,26 @@ std::span<const float> LastHeard(std::span<const float> stereo)
     return stereo.subspan(std::max<std::size_t>(end, 8) - 8, std::min<std::size_t>(end, 8));
 }
 
+/// Whether the sound around `moment` changes without a step: no sample to sample larger than in the 50 ms on either
+/// side of the 15 ms in which it changes, and a sound that ends fades out rather than being cut.
+void ExpectNoStep(HeardSound& heard, double moment, bool endsInSilence, const std::string& what)
+{
+    constexpr std::size_t Side = engine::MixingRate / 20;
+    constexpr std::size_t Middle = 3 * engine::MixingRate / 200;
+    const std::vector<float> around = heard.Heard(moment - 0.055, 2 * Side + Middle);
+    ASSERT_FALSE(around.empty()) << what;
+    const auto before = std::span(around).first(2 * Side);
+    const auto during = std::span(around).subspan(2 * Side, 2 * Middle);
+    const auto after = std::span(around).last(2 * Side);
+    EXPECT_GT(std::max(Peak(before), Peak(after)), 0.01f) << what;
+    EXPECT_LE(LargestStep(during), 1.25f * std::max(LargestStep(before), LargestStep(after))) << what;
+    if (endsInSilence) {
+        EXPECT_EQ(Peak(after), 0) << what;
+        // Cut in one sample, the sound would end at its full level.
+        EXPECT_LT(Peak(LastHeard(during)), Peak(before) / 50) << what;
+    }
+}
+
 TEST(Speakers, StartStopAndCutWithoutAStep)
 {
     enum class Then {
@@ -309,41 +355,116 @@ TEST(Speakers, StartStopAndCutWithoutAStep)
         {"music moved on", home(20), home(75.1f), Then::Sounds},
         {"the blip of talk stopped", [](auto& channel) { channel.Play("sounds/talk_blip", 0, true); }, stop,
          Then::Silent},
-        {"an effect cut", [](auto& channel) { channel.PlayOneShot("sounds/voices"); }, stop, Then::Silent},
+        {"an effect cut", [](auto& channel) { channel.PlayOneShot("sounds/voices", 0); }, stop, Then::Silent},
         // Its file begins where its loop ends, well away from silence.
         {"the ending's tune begun", [](auto&) {}, [](auto& channel) { channel.Play("music/ending", 0, true); },
          Then::Sounds},
     };
     Ear ear;
-    const auto effects = ear.Output().OpenChannel();
-    const double delay = TickDelays(ear, *effects, {0, 3, 1})[1];
     for (const Case& each : cases) {
         const auto channel = ear.Output().OpenChannel();
-        Ear::Moment stopped;
-        ear.Run(30, [&](int frame, Ear::Moment at) {
+        double changed = 0;
+        ear.Run(30, [&](int frame, double at) {
             if (frame == 0)
                 each.start(*channel);
             if (frame == 20) {
                 each.act(*channel);
-                stopped = at;
+                changed = at;
             }
         });
         channel->Stop();
-        ear.Run(3);
-        // 50 ms before the change is heard, the 15 ms in which it is, and the 50 ms after.
-        constexpr std::size_t Side = engine::MixingRate / 20;
-        constexpr std::size_t Middle = 3 * engine::MixingRate / 200;
-        const std::vector<float> heard = ear.Heard(Ear::After(stopped, delay - 0.055), 2 * Side + Middle);
-        ASSERT_FALSE(heard.empty()) << each.what;
-        const auto before = std::span(heard).first(2 * Side);
-        const auto during = std::span(heard).subspan(2 * Side, 2 * Middle);
-        const auto after = std::span(heard).last(2 * Side);
-        EXPECT_GT(std::max(Peak(before), Peak(after)), 0.01f) << each.what;
-        EXPECT_LE(LargestStep(during), 1.25f * std::max(LargestStep(before), LargestStep(after))) << each.what;
-        if (each.then == Then::Silent) {
-            EXPECT_EQ(Peak(after), 0) << each.what;
-            // Cut in one sample, the sound would end at its full level.
-            EXPECT_LT(Peak(LastHeard(during)), Peak(before) / 50) << each.what;
-        }
+        ear.Run(5);
+        ExpectNoStep(ear.heard, changed + ear.Output().Delay(), each.then == Then::Silent, each.what);
+    }
+}
+
+/// The silence that `pause`, heard between two frames, brings: from its first silent moment to the first one heard
+/// again.
+std::pair<double, double> Gap(Ear& ear, const std::function<void()>& pause)
+{
+    ear.Run(20);
+    const double before = ear.heard.End();
+    pause();
+    ear.Run(20);
+    const std::vector<std::pair<double, double>> silences = ear.heard.Silences(before, 0.01);
+    if (silences.size() != 1)
+        throw std::runtime_error("not one gap but " + std::to_string(silences.size()));
+    return silences.front();
+}
+
+TEST(Speakers, PauseAndRestoreTheSongWithoutAStepWhereItWasLeft)
+{
+    const std::vector<float> song = Decoded("music/tonuto");
+    Ear ear;
+    const auto music = ear.Output().OpenChannel();
+    music->Play("music/tonuto", 30, false);
+    const auto [fadedAt, backAt] = Gap(ear, [&] {
+        ear.Output().SetPaused(true);
+        // Three seconds minimised.
+        ear.Advance(3);
+        ear.Output().SetPaused(false);
+    });
+    ExpectNoStep(ear.heard, fadedAt, true, "paused");
+    ExpectNoStep(ear.heard, backAt, false, "restored");
+
+    // Read in the first frame back, the song is where it was left, and heard there.
+    double readAt = 0;
+    float position = 0;
+    ear.Run(1, [&](int, double at) {
+        readAt = at;
+        position = music->Position();
+    });
+    ear.Run(10);
+    const std::int64_t readFrame = std::llround(double{position} * engine::MixingRate);
+    const std::vector<float> heard = ear.heard.Heard(readAt + ear.Output().Delay(), 256);
+    EXPECT_NEAR(readFrame, HeardSound::Match(heard, song, readFrame, engine::MixingRate), engine::MixingRate / 1000);
+    EXPECT_LT(position, 30 + 3) << "it did not play on while the window was away";
+}
+
+TEST(Speakers, CarryASongOverAStalledFrameWithoutAStepOnItsBeat)
+{
+    const std::vector<float> song = Decoded("music/tonuto");
+    Ear ear;
+    const auto music = ear.Output().OpenChannel();
+    const double started = ear.Now() + 1.0 / 30;
+    ear.Run(1, [&](int, double) { music->Play("music/tonuto", 30, false); });
+    // The game's thread does nothing for two seconds, longer than the song is queued ahead.
+    const auto [dryAt, backAt] = Gap(ear, [&] { ear.Advance(2); });
+    ExpectNoStep(ear.heard, dryAt, true, "ran dry");
+    ExpectNoStep(ear.heard, backAt, false, "came back");
+
+    // Back, it is heard where it would be had it played on.
+    const double at = backAt + 0.05;
+    const std::int64_t due = std::llround((30 + at - started - ear.Output().Delay()) * engine::MixingRate);
+    EXPECT_NEAR(HeardSound::Match(ear.heard.Heard(at, 256), song, due, engine::MixingRate), due,
+                engine::MixingRate / 1000);
+}
+
+TEST(Speakers, GoQuickAndBackWithoutAStep)
+{
+    Ear ear;
+    const auto music = ear.Output().OpenChannel();
+    music->Play("music/home", 20, true);
+    ear.Run(20);
+    const double slow = ear.Output().Delay();
+
+    const double quickFrom = ear.heard.End();
+    ear.Output().SetQuick(true);
+    ear.Run(20);
+    EXPECT_EQ(ear.MixFrames(), 441);
+    EXPECT_NEAR(ear.Output().Delay(), 0.030, 0.0005);
+    const double slowFrom = ear.heard.End();
+    ear.Output().SetQuick(false);
+    ear.Run(20);
+    EXPECT_EQ(ear.MixFrames(), 2048);
+    EXPECT_EQ(ear.Output().Delay(), slow);
+    EXPECT_EQ(ear.Reopenings(), 2);
+
+    for (const double from : {quickFrom, slowFrom}) {
+        // The device is let go of only once it has played out a fade, and the next one rises from silence.
+        const std::vector<std::pair<double, double>> silences = ear.heard.Silences(from, 0.001);
+        ASSERT_FALSE(silences.empty());
+        ExpectNoStep(ear.heard, silences[0].first, false, "before the change");
+        ExpectNoStep(ear.heard, silences[0].second, false, "after the change");
     }
 }

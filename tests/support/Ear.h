@@ -1,52 +1,38 @@
 #pragma once
 
-#include "engine/Audio.h"
+#include "support/HeardSound.h"
 
-#include <array>
-#include <chrono>
 #include <functional>
-#include <mutex>
-#include <span>
-#include <vector>
 
-/// The speakers' sound as the device takes it: the real output, mixing at its real size on its own thread and paced
-/// by the real clock, on SDL's silent driver. A sample is heard when the device asks for its mix, plus its place in
-/// the mix.
+/// The speakers' real mixing path at its real mix size, on a device whose clock the test moves: each mix is asked
+/// for at its exact moment, so that a busy machine makes a test slower and nothing else. A mix is heard one buffer
+/// after the device asks for it, as on SDL's devices, and each sample its place in the mix later.
 class Ear
 {
 public:
-    using Moment = std::chrono::steady_clock::time_point;
-
-    static constexpr auto FrameLength = std::chrono::microseconds(33'333);
+    static constexpr double FrameSeconds = 1.0 / 30;
 
     Ear();
+    ~Ear();
 
     engine::AudioOutput& Output() { return *output; }
+    HeardSound heard;
 
-    /// Runs frames as the engine does: the output's update first, then what `play` asks for, with the frame's moment.
-    void Run(int frames, const std::function<void(int frame, Moment at)>& play = {});
-
-    /// Seconds from `after` until the first sample louder than `threshold` in a mix asked for since.
-    double FirstLoud(Moment after, float threshold);
-    /// The stereo frames heard from the moment `at` on, or none if it fell between two mixes or they end too soon.
-    std::vector<float> Heard(Moment at, std::size_t frames);
-    /// The energy of each channel over everything heard.
-    std::array<double, 2> Energies();
-
-    /// The frame of a stereo `clip` near `guess` at which `heard` matches it best.
-    static std::int64_t Match(std::span<const float> heard, std::span<const float> clip, std::int64_t guess,
-                              std::int64_t reach);
-    static double Seconds(std::chrono::steady_clock::duration span);
-    static Moment After(Moment moment, double seconds);
+    /// Seconds on the device's clock.
+    double Now() const;
+    /// Moves the clock on, asking for each mix that falls due meanwhile at its moment.
+    void Advance(double seconds);
+    /// Runs frames as the engine does, one every 1/30 s: the output's update first, then what `play` asks for, with
+    /// the frame's moment.
+    void Run(int frames, const std::function<void(int frame, double at)>& play = {});
+    /// The frames of the mixes that the device asks for now, which are also those of its buffer.
+    int MixFrames() const;
+    /// How often the output has let go of the device and taken it again.
+    int Reopenings() const;
 
 private:
-    struct Mix
-    {
-        Moment asked;
-        std::vector<float> samples;
-    };
+    class Device;
 
-    std::mutex lock;
-    std::vector<Mix> mixes;
+    Device* device;
     std::unique_ptr<engine::AudioOutput> output;
 };

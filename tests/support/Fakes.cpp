@@ -38,7 +38,7 @@ public:
         clip = output.started.emplace_back(newClip);
         position = fromSeconds;
     }
-    void PlayOneShot(const engine::AudioClip& effect) override { output.started.push_back(effect); }
+    void PlayOneShot(const engine::AudioClip& effect, float) override { output.started.push_back(effect); }
     void Stop() override { clip.clear(); }
     void SetVolume(float) override {}
     void SetPitch(float value) override { pitch = value; }

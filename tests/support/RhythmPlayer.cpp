@@ -9,7 +9,7 @@ void RhythmPlayer::PressDueLanes()
         nextNote = 1;
 
     // Each note is pressed in the frame that is nearest to it.
-    const float reach = game.SongClock() + 1.5f * Stage::FrameSeconds - lateness;
+    const float reach = (songClock ? songClock() : game.SongClock()) + 1.5f * Stage::FrameSeconds - lateness;
     for (; nextNote <= game.musicalNoteNum && game.nezumiTiming[nextNote] * game.oneTemp < reach; ++nextNote) {
         if (!game.nezumiBorn[nextNote])
             continue;

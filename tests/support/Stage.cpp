@@ -51,6 +51,8 @@ void Stage::Step(int frames)
     for (int i = 0; i < frames; ++i) {
         // Three frames are exactly 100 ms.
         clock.Advance(engine::TimeSpan(++frameCount % 3 == 0 ? 34 : 33));
+        if (beforeFrame)
+            beforeFrame();
         engine->Step(FrameSeconds);
     }
 }

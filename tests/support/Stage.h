@@ -28,6 +28,8 @@ public:
 
     /// Frames pass faster than in real time, and the wall clock goes with them.
     void Step(int frames = 1);
+    /// Before each frame: for a clock of the test's own that goes with the frames.
+    std::function<void()> beforeFrame;
     void Run(float seconds);
     void RunUntil(const std::function<bool()>& isDone, float mostSeconds = 30);
     /// As `RunUntil`, for work that goes on beside the frames: real time passes between them too.

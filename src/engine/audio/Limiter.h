@@ -15,6 +15,8 @@ public:
 
     /// In place, the channels interleaved.
     void Process(std::span<float> samples);
+    /// Frames by which the sound is held back.
+    int Lookahead() const { return lookahead; }
 
 private:
     /// Admits the loudest sample of a frame that enters the delay and moves the gain by a frame.

@@ -9,10 +9,15 @@
 #include <AL/alext.h>
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <mutex>
+#include <numeric>
 #include <optional>
 
 namespace engine {
@@ -24,10 +29,15 @@ constexpr std::size_t QueuedBuffers = 6;
 /// Beyond so many effects at once, a new one takes the place of the oldest.
 constexpr std::size_t MostEffects = 24;
 /// Frames mixed at a time for the speakers, some 46 ms. Each mix wakes a thread, which costs a still screen more than
-/// the mixing itself; a mix half as long would let every sound be heard 23 ms sooner after its frame.
+/// the mixing itself.
 constexpr int FramesPerMix = 2048;
+/// While the output is quick, 10 ms: a sound is then heard 30 ms after its frame instead of 103. It is a whole number
+/// of milliseconds, which SDL's drivers that keep time by the millisecond keep to.
+constexpr int QuickFramesPerMix = 441;
 /// Room for a frame's own work before it asks for a sound, and for a mix asked for a little late: some 10 ms.
 constexpr int LateFrames = 441;
+/// The longest that a device may take to play out what it was handed before it is let go of.
+constexpr double LongestHushSeconds = 0.5;
 
 ALint SourceValue(ALuint source, ALenum name)
 {
@@ -81,6 +91,11 @@ public:
 
     ALuint Source() const { return source; }
     bool IsOver() const { return queue.empty(); }
+    std::int64_t QueuedFrames() const
+    {
+        return std::accumulate(queue.begin(), queue.end(), std::int64_t{0},
+                               [](std::int64_t sum, const Piece& piece) { return sum + piece.frames; });
+    }
 
     /// Seconds into the file at the moment `at`.
     float Position(double at, float pitch) const
@@ -92,16 +107,17 @@ public:
     void Feed()
     {
         for (ALint done = SourceValue(source, AL_BUFFERS_PROCESSED); done > 0; --done) {
-            alSourceUnqueueBuffers(source, 1, &queue.front().buffer);
+            voices.Unqueue(source, queue.front().buffer, queue.front().frames);
             alDeleteBuffers(1, &queue.front().buffer);
             playedFrames += queue.front().frames;
             queue.pop_front();
         }
         while (queue.size() < QueuedBuffers && QueueNextPiece()) {
         }
-        if (!queue.empty() && SourceValue(source, AL_SOURCE_STATE) == AL_STOPPED)
-            voices.Resume(source);
     }
+
+    /// Played all it had before the game's thread could give it more, which a long stall of that thread brings.
+    bool HasRunDry() const { return !queue.empty() && voices.HasRunDry(source); }
 
 private:
     struct Piece
@@ -121,7 +137,7 @@ private:
             return false;
         const std::int64_t frames = std::ssize(samples) / file.Channels();
         queue.push_back({MakeBuffer(file, std::move(samples), outputChannels), frames});
-        alSourceQueueBuffers(source, 1, &queue.back().buffer);
+        voices.Queue(source, queue.back().buffer, frames);
         return true;
     }
 
@@ -161,6 +177,7 @@ public:
 
     std::unique_ptr<AudioChannel> OpenChannel() override;
     void Update(float seconds) override;
+    double Delay() const override { return leadSeconds; }
 
     std::string PathOf(const AudioClip& clip) const { return assetDirectory + "/" + clip + ".ogg"; }
 
@@ -238,6 +255,8 @@ public:
         // Over the old stream's ramp down the new one rises, so a seek does not click.
         if (stream)
             mixer.Stop(std::move(stream));
+        streamClip = clip;
+        streamLoops = loops;
         Log::Guarded([&] {
             stream =
                 std::make_unique<Stream>(mixer.voices, mixer.OutputChannels(), mixer.PathOf(clip), fromSeconds, loops);
@@ -246,10 +265,10 @@ public:
             return;
         alSourcef(stream->Source(), AL_PITCH, pitch);
         stream->Feed();
-        mixer.voices.Start(stream->Source(), mixer.Moment(), volume, /*isStream=*/true);
+        mixer.voices.Start(stream->Source(), mixer.Moment(), volume, stream->QueuedFrames());
     }
 
-    void PlayOneShot(const AudioClip& clip) override
+    void PlayOneShot(const AudioClip& clip, float afterSeconds) override
     {
         if (effects.size() >= MostEffects) {
             mixer.StopEffect(effects.front());
@@ -258,7 +277,7 @@ public:
         effects.push_back(MakeSource());
         alSourcei(effects.back(), AL_BUFFER, static_cast<ALint>(mixer.EffectBuffer(clip)));
         alSourcef(effects.back(), AL_PITCH, pitch);
-        mixer.voices.Start(effects.back(), mixer.Moment(), volume, /*isStream=*/false);
+        mixer.voices.Start(effects.back(), mixer.Moment() + afterSeconds, volume);
     }
 
     void Stop() override
@@ -296,6 +315,9 @@ public:
             stream->Feed();
         if (stream && stream->IsOver())
             stream.reset();
+        // It goes on from where it would be had it not stopped, and rises from silence as any start does.
+        if (stream && stream->HasRunDry())
+            Play(streamClip, Position(), streamLoops);
         std::erase_if(effects, [&](ALuint effect) {
             const bool isOver = mixer.voices.IsOver(effect);
             if (isOver)
@@ -307,6 +329,8 @@ public:
 private:
     Mixer& mixer;
     std::unique_ptr<Stream> stream;
+    AudioClip streamClip;
+    bool streamLoops = false;
     std::deque<ALuint> effects;
     float volume = 1;
     float pitch = 1;
@@ -330,83 +354,138 @@ void Mixer::Update(float)
     });
 }
 
-/// Mixes on SDL's audio thread whenever the speakers want more, within full scale.
+/// Mixes for the speakers whenever their device wants more, within full scale.
+///
+/// What a frame asks for is placed in the mixes a fixed time after the frame's moment: the device's buffer, one mix
+/// and a little room. A device is let go of only once it has played out a fade to silence, and a new one rises from
+/// silence, so that neither a pause nor a change of pace is heard as a click.
 class Speakers : public Mixer
 {
 public:
-    Speakers(ALCdevice* device, ALCcontext* context, std::string assetDirectory)
-        : Mixer(device, context, std::move(assetDirectory), 2)
+    Speakers(ALCdevice* device, ALCcontext* context, std::string assetDirectory,
+             std::unique_ptr<SpeakerDevice> speakers)
+        : Mixer(device, context, std::move(assetDirectory), 2), speakers(std::move(speakers))
     {}
 
     ~Speakers() override
     {
-        if (output != 0)
-            SDL_CloseAudioDevice(output);
-        if (isStarted)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (isConnected)
+            speakers->Close();
     }
 
     /// False when there is nothing to play on.
-    bool Open()
-    {
-        isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        return isStarted && Connect();
-    }
+    bool Open() { return Connect(); }
 
-    /// A paused device is let go of, since SDL would go on waking to play silence on it.
+    /// A paused device is let go of, since it would go on waking to play silence.
     void SetPaused(bool isPaused) override
     {
-        if (!isPaused && output == 0)
+        if (!isPaused && !isConnected)
             Connect();
-        else if (isPaused && output != 0)
-            SDL_CloseAudioDevice(std::exchange(output, 0));
+        else if (isPaused && isConnected)
+            Disconnect();
+    }
+
+    void SetQuick(bool value) override { isQuick = value; }
+
+    void Update(float seconds) override
+    {
+        // Between two frames, so that the frame to come asks for its sounds at the new pace.
+        if (isConnected && isConnectedQuick != isQuick) {
+            Disconnect();
+            Connect();
+        }
+        Mixer::Update(seconds);
     }
 
     SpeakerTap tap;
 
 private:
+    enum class State {
+        Playing,
+        Hushing,
+        Hushed,
+    };
+
     bool Connect()
     {
-        SDL_AudioSpec wanted{};
-        wanted.freq = MixingRate;
-        wanted.format = AUDIO_F32SYS;
-        wanted.channels = 2;
-        wanted.samples = FramesPerMix;
-        wanted.callback = [](void* speakers, Uint8* stream, int bytes) {
-            static_cast<Speakers*>(speakers)->Mix(
-                {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
-        };
-        wanted.userdata = this;
-        SDL_AudioSpec obtained{};
-        // SDL converts to whatever the device takes.
-        output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (output == 0)
+        isConnectedQuick = isQuick;
+        risen = 0;
+        state = State::Playing;
+        const int frames = speakers->Open(isQuick ? QuickFramesPerMix : FramesPerMix,
+                                          [this](std::span<float> samples, double heard) { Mix(samples, heard); });
+        isConnected = frames > 0;
+        if (!isConnected)
             return false;
-        // A frame's sounds go into the mix that is asked for after it, and are placed in it where they fall due.
-        leadSeconds = static_cast<double>(obtained.samples + LateFrames) / obtained.freq;
-        SDL_PauseAudioDevice(output, 0);
+        // A frame's sounds are placed in a mix that is asked for after it, and that mix waits out a buffer.
+        leadSeconds = static_cast<double>(2 * frames + LateFrames) / MixingRate;
+        voices.ResumeAt(Now() + static_cast<double>(frames) / MixingRate);
         return true;
     }
 
-    double Now() const override { return SecondsOf(std::chrono::steady_clock::now()); }
-
-    static double SecondsOf(std::chrono::steady_clock::time_point moment)
+    /// Fades out, waits until the fade has been heard, and lets the device go.
+    void Disconnect()
     {
-        return std::chrono::duration<double>(moment.time_since_epoch()).count();
+        hushedMixes = 0;
+        state = State::Hushing;
+        // The fade is handed over in one mix, played while the next is asked for, and over once another one is.
+        const double giveUp = Now() + LongestHushSeconds;
+        while ((state != State::Hushed || hushedMixes < 2) && Now() < giveUp)
+            speakers->AwaitMix(LongestHushSeconds);
+        speakers->Close();
+        isConnected = false;
     }
 
-    /// A mix is heard from the moment the device asks for it.
-    void Mix(std::span<float> samples)
+    double Now() const override { return speakers->Now(); }
+
+    /// A mix whose first frame reaches the speakers at `heard`. What the voices render comes out of the limiter a
+    /// little later, so they render for that later moment: the output's timeline is the speakers' own.
+    void Mix(std::span<float> samples, double heard)
     {
-        const auto asked = std::chrono::steady_clock::now();
-        voices.Render(samples.data(), static_cast<int>(samples.size() / 2), SecondsOf(asked));
-        limiter.Process(samples);
+        const int frames = static_cast<int>(samples.size() / 2);
+        const double rendered = heard + static_cast<double>(limiter.Lookahead()) / MixingRate;
+        switch (state.load()) {
+        case State::Playing:
+            voices.Render(samples.data(), frames, rendered);
+            limiter.Process(samples);
+            // What the voices render first comes out of the limiter after its delay, which is silent.
+            for (int frame = 0; frame < frames && risen < limiter.Lookahead() + Voices::RampFrames; ++frame, ++risen)
+                Scale(samples, frame,
+                      std::clamp(static_cast<float>(risen - limiter.Lookahead() + 1) / Voices::RampFrames, 0.0f, 1.0f));
+            break;
+        case State::Hushing: {
+            // The voices play on only as far as the fade, so that they go on from there when the device is back.
+            const int fading = std::min(frames, Voices::RampFrames);
+            std::ranges::fill(samples, 0.0f);
+            voices.Render(samples.data(), fading, rendered);
+            limiter.Process(samples);
+            for (int frame = 0; frame < frames; ++frame)
+                Scale(samples, frame, frame < fading ? 1 - static_cast<float>(frame + 1) / fading : 0);
+            state = State::Hushed;
+            break;
+        }
+        case State::Hushed:
+            std::ranges::fill(samples, 0.0f);
+            ++hushedMixes;
+            break;
+        }
         if (tap)
-            tap(samples, asked);
+            tap(samples, heard);
     }
 
-    bool isStarted = false;
-    SDL_AudioDeviceID output = 0;
+    static void Scale(std::span<float> samples, int frame, float gain)
+    {
+        samples[2 * static_cast<std::size_t>(frame)] *= gain;
+        samples[2 * static_cast<std::size_t>(frame) + 1] *= gain;
+    }
+
+    std::unique_ptr<SpeakerDevice> speakers;
+    bool isConnected = false;
+    bool isQuick = false;
+    bool isConnectedQuick = false;
+    std::atomic<State> state = State::Playing;
+    std::atomic<int> hushedMixes = 0;
+    /// Frames mixed on the device so far, while it rises from silence.
+    int risen = 0;
     Limiter limiter{2, MixingRate};
 };
 
@@ -443,6 +522,83 @@ private:
     Limiter limiter{1, MixingRate};
 };
 
+/// SDL's default audio device, which converts to whatever the device takes.
+class SdlSpeakers : public SpeakerDevice
+{
+public:
+    SdlSpeakers() : isStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+
+    ~SdlSpeakers() override
+    {
+        SdlSpeakers::Close();
+        if (isStarted)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int Open(int frames, Mixing mixing) override
+    {
+        if (!isStarted)
+            return 0;
+        mix = std::move(mixing);
+        SDL_AudioSpec wanted{};
+        wanted.freq = MixingRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 2;
+        wanted.samples = static_cast<Uint16>(frames);
+        wanted.callback = [](void* speakers, Uint8* stream, int bytes) {
+            static_cast<SdlSpeakers*>(speakers)->Ask(
+                {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+        };
+        wanted.userdata = this;
+        SDL_AudioSpec obtained{};
+        output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+        if (output == 0)
+            return 0;
+        // SDL opens it paused, so the buffer is known before the first mix is asked for.
+        bufferSeconds = static_cast<double>(obtained.samples) / obtained.freq;
+        SDL_PauseAudioDevice(output, 0);
+        return obtained.samples;
+    }
+
+    void Close() override
+    {
+        if (output != 0)
+            SDL_CloseAudioDevice(std::exchange(output, 0));
+    }
+
+    double Now() const override
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    void AwaitMix(double mostSeconds) override
+    {
+        std::unique_lock hold(lock);
+        const std::int64_t before = asked;
+        woken.wait_for(hold, std::chrono::duration<double>(mostSeconds), [&] { return asked != before; });
+    }
+
+private:
+    /// A mix is heard from the moment the device asks for it and a buffer more: the one that it is playing meanwhile.
+    void Ask(std::span<float> samples)
+    {
+        mix(samples, Now() + bufferSeconds);
+        {
+            const std::scoped_lock hold(lock);
+            ++asked;
+        }
+        woken.notify_all();
+    }
+
+    bool isStarted;
+    SDL_AudioDeviceID output = 0;
+    Mixing mix;
+    double bufferSeconds = 0;
+    std::mutex lock;
+    std::condition_variable woken;
+    std::int64_t asked = 0;
+};
+
 class Silence : public AudioOutput, public AudioChannel
 {
 public:
@@ -451,7 +607,7 @@ public:
     void SetPaused(bool) override {}
 
     void Play(const AudioClip&, float, bool) override {}
-    void PlayOneShot(const AudioClip&) override {}
+    void PlayOneShot(const AudioClip&, float) override {}
     void Stop() override {}
     void SetVolume(float) override {}
     void SetPitch(float) override {}
@@ -469,7 +625,13 @@ ALCdevice* OpenLoopbackDevice()
 
 } // namespace
 
-std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory, SpeakerTap tap)
+std::unique_ptr<SpeakerDevice> OpenSdlSpeakers()
+{
+    return std::make_unique<SdlSpeakers>();
+}
+
+std::unique_ptr<AudioOutput> OpenSpeakers(const std::string& assetDirectory, std::unique_ptr<SpeakerDevice> device,
+                                          SpeakerTap tap)
 {
     // A mix in floating point has no limiter of its own: ours costs nothing while the sound is not too loud.
     constexpr ALCint Settings[] = {ALC_FREQUENCY,
@@ -481,18 +643,23 @@ std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory, 
                                    ALC_HRTF_SOFT,
                                    ALC_FALSE,
                                    0};
-    if (ALCdevice* device = OpenLoopbackDevice()) {
-        if (ALCcontext* context = alcCreateContext(device, Settings)) {
-            auto speakers = std::make_unique<Speakers>(device, context, assetDirectory);
+    if (ALCdevice* mixing = OpenLoopbackDevice()) {
+        if (ALCcontext* context = alcCreateContext(mixing, Settings)) {
+            auto speakers = std::make_unique<Speakers>(mixing, context, assetDirectory, std::move(device));
             speakers->tap = std::move(tap);
             if (speakers->Open())
                 return speakers;
         } else {
-            alcCloseDevice(device);
+            alcCloseDevice(mixing);
         }
     }
     Log::Info("No audio device: the game runs silent.");
     return std::make_unique<Silence>();
+}
+
+std::unique_ptr<AudioOutput> OpenAudioDevice(const std::string& assetDirectory, SpeakerTap tap)
+{
+    return OpenSpeakers(assetDirectory, OpenSdlSpeakers(), std::move(tap));
 }
 
 std::unique_ptr<AudioOutput> OpenAudioLoopback(const std::string& assetDirectory,

@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-/// Some 5 ms: short enough not to blur a cut or an attack, long enough not to click.
-constexpr int RampFrames = 220;
-
 ALint SourceState(ALuint source)
 {
     ALint state = 0;
@@ -22,12 +19,14 @@ ALint SourceState(ALuint source)
 
 } // namespace
 
-void Voices::Start(ALuint source, double at, float volume, bool isStream)
+void Voices::Start(ALuint source, double at, float volume, std::optional<std::int64_t> queuedFrames)
 {
     const std::scoped_lock hold(lock);
-    voices.push_back({.source = source, .isStream = isStream, .volume = volume});
-    const Event event{at, Kind::Start, source, volume};
-    events.insert(std::ranges::upper_bound(events, at, {}, &Event::at), event);
+    voices.push_back({.source = source,
+                      .isStream = queuedFrames.has_value(),
+                      .volume = volume,
+                      .queuedFrames = queuedFrames.value_or(0)});
+    Add({at, Kind::Start, source, volume});
 }
 
 bool Voices::Stop(ALuint source, double at)
@@ -40,18 +39,14 @@ bool Voices::Stop(ALuint source, double at)
         return true;
     if (SourceState(source) == AL_STOPPED)
         return false;
-    const Event event{at, Kind::Stop, source, 0};
-    events.insert(std::ranges::upper_bound(events, at, {}, &Event::at), event);
+    Add({at, Kind::Stop, source, 0});
     return true;
 }
 
 void Voices::SetVolume(ALuint source, double at, float volume)
 {
     const std::scoped_lock hold(lock);
-    if (Voice* voice = Find(source); voice && !voice->hasStarted)
-        voice->volume = volume;
-    const Event event{at, Kind::Volume, source, volume};
-    events.insert(std::ranges::upper_bound(events, at, {}, &Event::at), event);
+    Add({at, Kind::Volume, source, volume});
 }
 
 void Voices::Forget(ALuint source)
@@ -59,6 +54,25 @@ void Voices::Forget(ALuint source)
     const std::scoped_lock hold(lock);
     std::erase_if(voices, [&](const Voice& voice) { return voice.source == source; });
     std::erase_if(events, [&](const Event& event) { return event.source == source; });
+}
+
+void Voices::Queue(ALuint source, ALuint buffer, std::int64_t frames)
+{
+    const std::scoped_lock hold(lock);
+    alSourceQueueBuffers(source, 1, &buffer);
+    if (Voice* voice = Find(source))
+        voice->queuedFrames += frames;
+}
+
+void Voices::Unqueue(ALuint source, ALuint buffer, std::int64_t frames)
+{
+    const std::scoped_lock hold(lock);
+    // The offset that OpenAL reports moves with the head of the queue, and so must the count, in the same breath.
+    alSourceUnqueueBuffers(source, 1, &buffer);
+    if (Voice* voice = Find(source)) {
+        voice->queuedFrames -= frames;
+        voice->dryFrames -= frames;
+    }
 }
 
 bool Voices::HasStarted(ALuint source) const
@@ -75,24 +89,26 @@ bool Voices::IsOver(ALuint source) const
     return !voice || voice->isOver || (voice->hasStarted && !voice->isStopping && SourceState(source) == AL_STOPPED);
 }
 
+bool Voices::HasRunDry(ALuint source) const
+{
+    const std::scoped_lock hold(lock);
+    const Voice* voice = Find(source);
+    return voice && voice->dryAt && !voice->isStopping;
+}
+
 std::optional<double> Voices::FramesPlayedAt(ALuint source, double at, double framesPerSecond) const
 {
     const std::scoped_lock hold(lock);
     const Voice* voice = Find(source);
     if (!voice || !voice->hasStarted)
         return std::nullopt;
+    if (voice->dryAt)
+        return static_cast<double>(voice->dryFrames) + std::max(0.0, at - *voice->dryAt) * framesPerSecond;
     ALint played = 0;
     alGetSourcei(source, AL_SAMPLE_OFFSET, &played);
     // Between mixes the source stands still where the last one left it, while what is heard goes on.
     const double ahead = SourceState(source) == AL_PLAYING ? std::max(0.0, at - mixedUntil) * framesPerSecond : 0;
     return played + ahead;
-}
-
-void Voices::Resume(ALuint source)
-{
-    const std::scoped_lock hold(lock);
-    if (const Voice* voice = Find(source); voice && voice->hasStarted && !voice->isStopping)
-        alSourcePlay(source);
 }
 
 void Voices::Render(float* samples, int frames, double start)
@@ -107,15 +123,22 @@ void Voices::Render(float* samples, int frames, double start)
         long long step = frames - done;
         if (!events.empty())
             step = std::min(step, offsetOf(events.front()) - done);
+        step = WatchQueues(step);
         for (const Voice& voice : voices)
             step = std::min<long long>(step, voice.isFresh ? 1 : voice.rampLeft > 0 ? voice.rampLeft : step);
         StepRamps(static_cast<int>(step));
         alcRenderSamplesSOFT(device, samples + static_cast<std::ptrdiff_t>(done) * channels,
                              static_cast<ALCsizei>(step));
         done += static_cast<int>(step);
-        EndStep();
+        EndStep(start + static_cast<double>(done) / MixingRate);
     }
     mixedUntil = start + static_cast<double>(frames) / MixingRate;
+}
+
+void Voices::ResumeAt(double start)
+{
+    const std::scoped_lock hold(lock);
+    mixedUntil = std::max(mixedUntil, start);
 }
 
 Voices::Voice* Voices::Find(ALuint source)
@@ -130,6 +153,11 @@ const Voices::Voice* Voices::Find(ALuint source) const
     return found == voices.end() ? nullptr : &*found;
 }
 
+void Voices::Add(const Event& event)
+{
+    events.insert(std::ranges::upper_bound(events, event.at, {}, &Event::at), event);
+}
+
 void Voices::Apply(const Event& event)
 {
     Voice* voice = Find(event.source);
@@ -139,27 +167,59 @@ void Voices::Apply(const Event& event)
     case Kind::Start:
         voice->hasStarted = true;
         voice->isFresh = voice->isStream;
+        voice->volume = event.volume;
         voice->gain = voice->target = voice->isStream ? 0 : voice->volume;
         alSourcef(voice->source, AL_GAIN, static_cast<float>(voice->gain));
         alSourcePlay(voice->source);
         return;
     case Kind::Stop:
         voice->isStopping = true;
-        if (!voice->isFresh)
-            Ramp(*voice, 0);
+        // A stream that is running dry is on its way down already, and must be silent before its queue ends.
+        if (!voice->isFresh && !voice->isRunningDry)
+            Ramp(*voice, 0, RampFrames);
         return;
     case Kind::Volume:
         voice->volume = event.volume;
-        if (voice->hasStarted && !voice->isStopping && !voice->isFresh)
-            Ramp(*voice, voice->volume);
+        if (voice->hasStarted && !voice->isStopping && !voice->isFresh && !voice->isRunningDry)
+            Ramp(*voice, voice->volume, RampFrames);
         return;
     }
 }
 
-void Voices::Ramp(Voice& voice, double target)
+void Voices::Ramp(Voice& voice, double target, int frames)
 {
     voice.target = target;
-    voice.rampLeft = RampFrames;
+    voice.rampLeft = frames;
+}
+
+long long Voices::FramesLeft(const Voice& voice) const
+{
+    ALint offset = 0;
+    ALfloat pitch = 1;
+    alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
+    alGetSourcef(voice.source, AL_PITCH, &pitch);
+    return static_cast<long long>(static_cast<double>(voice.queuedFrames - offset) / pitch);
+}
+
+long long Voices::WatchQueues(long long step)
+{
+    for (Voice& voice : voices) {
+        if (!voice.isStream || !voice.hasStarted || voice.isFresh || voice.isStopping || voice.isOver || voice.dryAt ||
+            SourceState(voice.source) != AL_PLAYING)
+            continue;
+        const long long left = FramesLeft(voice);
+        if (!voice.isRunningDry && left <= RampFrames) {
+            voice.isRunningDry = true;
+            Ramp(voice, 0, static_cast<int>(std::max(1LL, left)));
+        } else if (!voice.isRunningDry) {
+            step = std::min(step, left - RampFrames);
+        } else if (left > 2 * RampFrames) {
+            // More came in time after all.
+            voice.isRunningDry = false;
+            Ramp(voice, voice.volume, RampFrames);
+        }
+    }
+    return step;
 }
 
 void Voices::StepRamps(int frames)
@@ -172,15 +232,19 @@ void Voices::StepRamps(int frames)
         }
 }
 
-void Voices::EndStep()
+void Voices::EndStep(double moment)
 {
     for (Voice& voice : voices)
         if (voice.isFresh) {
             voice.isFresh = false;
-            Ramp(voice, voice.isStopping ? 0 : voice.volume);
+            Ramp(voice, voice.isStopping ? 0 : voice.volume, RampFrames);
         } else if (voice.isStopping && voice.rampLeft == 0 && !voice.isOver) {
             alSourceStop(voice.source);
             voice.isOver = true;
+        } else if (voice.isStream && voice.hasStarted && !voice.isStopping && !voice.dryAt &&
+                   SourceState(voice.source) == AL_STOPPED) {
+            voice.dryAt = moment;
+            voice.dryFrames = voice.queuedFrames;
         }
 }
 

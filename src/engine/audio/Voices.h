@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -13,33 +14,45 @@ namespace engine {
 /// in steps between those moments, so a sound is heard when it was asked to be, wherever a mix happens to begin.
 ///
 /// A stream rises from silence over a few milliseconds, and every stop and change of volume ramps as well, so the
-/// wave never steps. Moments are seconds on the output's own timeline. The game's thread asks, the mixing thread
-/// renders; each call holds the lock for all it does.
+/// wave never steps; so does a stream whose queue is about to run dry. Moments are seconds on the output's own
+/// timeline. The game's thread asks, the mixing thread renders; each call holds the lock for all it does.
 class Voices
 {
 public:
+    /// Some 5 ms: short enough not to blur a cut or an attack, long enough not to click.
+    static constexpr int RampFrames = 220;
+
     Voices(ALCdevice* device, int channels) : device(device), channels(channels) {}
 
-    /// `source` starts at `at`: a stream from silence, an effect at its full volume.
-    void Start(ALuint source, double at, float volume, bool isStream);
+    /// `source` starts at `at`: an effect at its full volume, or a stream, with `queuedFrames` in its queue so far,
+    /// from silence.
+    void Start(ALuint source, double at, float volume, std::optional<std::int64_t> queuedFrames = std::nullopt);
     /// `source` ramps down from `at` and is then stopped. False when it was never heard or has ended, so that it may
     /// go at once.
     bool Stop(ALuint source, double at);
+    /// From `at` on; what starts before that keeps the volume it was started with.
     void SetVolume(ALuint source, double at, float volume);
     /// Forgets the source, which may then be deleted.
     void Forget(ALuint source);
 
+    /// Puts a buffer of `frames` frames at the end of a stream's queue.
+    void Queue(ALuint source, ALuint buffer, std::int64_t frames);
+    /// Takes the buffer at the head of a stream's queue, which must have been played, off it.
+    void Unqueue(ALuint source, ALuint buffer, std::int64_t frames);
+
     bool HasStarted(ALuint source) const;
     /// Played to its end, or ramped down and stopped.
     bool IsOver(ALuint source) const;
+    /// A stream that played all it was given before it was given more.
+    bool HasRunDry(ALuint source) const;
     /// Frames of its queue that the source has played by `at`, which may lie beyond the last mix; none before it
-    /// starts.
+    /// starts. A stream that ran dry is counted on as if it had played along.
     std::optional<double> FramesPlayedAt(ALuint source, double at, double framesPerSecond) const;
-    /// Restarts a started stream whose queue ran dry.
-    void Resume(ALuint source);
 
     /// Renders `frames` frames, the first of them heard at `start`.
     void Render(float* samples, int frames, double start);
+    /// Nothing was heard until `start`, where mixing goes on: what was not heard meanwhile did not play.
+    void ResumeAt(double start);
 
 private:
     struct Voice
@@ -51,11 +64,18 @@ private:
         bool isFresh = false;
         bool isStopping = false;
         bool isOver = false;
+        /// Ramping down because its queue is about to end.
+        bool isRunningDry = false;
         float volume;
         /// As last given to OpenAL, which moves to a new gain in a straight line over the next step.
         double gain = 0;
         double target = 0;
         int rampLeft = 0;
+        /// Of a stream: the frames in its queue, played ones too, which OpenAL does not tell.
+        std::int64_t queuedFrames = 0;
+        /// The moment at which a stream's queue ran out, and how much of what is queued now it had played by then.
+        std::optional<double> dryAt;
+        std::int64_t dryFrames = 0;
     };
 
     enum class Kind {
@@ -74,12 +94,19 @@ private:
 
     Voice* Find(ALuint source);
     const Voice* Find(ALuint source) const;
+    void Add(const Event& event);
     void Apply(const Event& event);
-    void Ramp(Voice& voice, double target);
+    void Ramp(Voice& voice, double target, int frames);
+    /// Frames of the mix that a playing stream can still fill before its queue ends.
+    long long FramesLeft(const Voice& voice) const;
+    /// Turns a stream down before its queue runs out, or up again once it has more. Returns the frames until the
+    /// next such turn may be due.
+    long long WatchQueues(long long step);
     /// Sets the gain that each ramp reaches `frames` on.
     void StepRamps(int frames);
-    /// Starts ramps held for a fresh start and stops the voices whose ramp down is over.
-    void EndStep();
+    /// Starts ramps held for a fresh start, stops the voices whose ramp down is over, and notes the streams that ran
+    /// dry by `moment`.
+    void EndStep(double moment);
 
     mutable std::mutex lock;
     ALCdevice* device;
