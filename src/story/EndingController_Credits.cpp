@@ -64,7 +64,7 @@ void EndingController::Init_EndingString()
         {"soundFont", soundFont},
         {"font1", "MotoyaLMaru © Motoya"},
         {"font2", "Quicksand © The Quicksand Project Authors"},
-        {"font3", "Noto Sans CJK © Google"},
+        {"font3", "Noto Sans CJK © Adobe"},
     };
     for (int slide = 1; slide <= SlideCount; ++slide)
         strStaffRoll[slide] = game.localizeString(Slides[slide - 1], names);

@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -289,7 +290,7 @@ TEST(Wording, TheCreditsNameTheTeamInEachLanguage)
         const std::vector<std::pair<int, std::vector<std::string>>> outsiders = {
             {6, {"S. Christian Collins", "Frank Wen", "Michael Cowgill", "Ethan Winer", "Michael Schorsch"}},
             {7, {"S. Christian Collins", "Frank Wen", "Michael Cowgill", "Ethan Winer", "Michael Schorsch"}},
-            {8, {"© Motoya", "© The Quicksand Project Authors", "© Google"}},
+            {8, {"© Motoya", "© The Quicksand Project Authors", "© Adobe"}},
         };
         for (const auto& [slot, names] : outsiders) {
             const std::string& credits = ending.strStaffRoll[slot];
@@ -306,6 +307,24 @@ TEST(Wording, TheCreditsNameTheTeamInEachLanguage)
             EXPECT_EQ(titles, honoured) << "様 after something else:\n" << credits;
         }
     }
+    // The credits that go with the game name each font's maker as the roll does.
+    LocalizeController::Ins().LanguageID = LanguageEnglish;
+    ending.Init_EndingString();
+    std::ifstream in(std::filesystem::path(KELPO_SOURCE_DIR) / "docs/credits.md");
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    std::istringstream fonts(ending.strStaffRoll[8]);
+    int rows = 0;
+    for (std::string credit; std::getline(fonts, credit);) {
+        const std::size_t mark = credit.find(" © ");
+        if (mark == std::string::npos)
+            continue;
+        ++rows;
+        const std::size_t row = file.find("\n| " + credit.substr(0, mark) + " |");
+        ASSERT_NE(row, std::string::npos) << credit;
+        const std::string line = file.substr(row + 1, file.find('\n', row + 1) - row - 1);
+        EXPECT_NE(line.find(credit.substr(mark + 3)), std::string::npos) << credit << "\n" << line;
+    }
+    EXPECT_EQ(rows, 3);
 }
 
 } // namespace
