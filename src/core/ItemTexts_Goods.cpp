@@ -109,7 +109,7 @@ constexpr ItemText Texts[] = {
         "亮闪闪的矿石，合成时能多强化一点。"}},
     {ItemMithrilOre, {"ミスリル鉱石", "Mithril Ore", "Quặng Mithril", "Mithril矿石"}, {
         "青白く かがやく めずらしい 鉱石。 装備を ぐんと きたえられる。",
-        "A rare ore with a pale blue gleam. It strengthens equipment by leaps.",
+        "A rare ore with a pale blue gleam. It strengthens equipment by leaps and bounds.",
         "Quặng hiếm ánh xanh nhạt, giúp trang bị mạnh lên trông thấy.",
         "泛着淡蓝光芒的稀有矿石，能让装备大大变强。"}},
     {ItemOldCap, {"ふるびたボウシ", "OLD Cap", "MŨ CŨ", "旧帽子"}, {
@@ -154,7 +154,7 @@ constexpr ItemText Texts[] = {
         "这可不是普通的铜，它在嗡嗡响。拿给爷爷看看吧。"}},
     {ItemGoldOreSp, {"すごい金鉱石", "Gold Ore SP", "Quặng vàng SP", "SP金矿石"}, {
         "めったに 見つからない すごい 金の 鉱石。 とくべつな 合成が できる。",
-        "One gold ore in a thousand, good for a very special synthesis.",
+        "A one-in-a-thousand lump of gold ore, good for a very special synthesis.",
         "Quặng vàng nghìn viên có một, dành cho lần tổng hợp thật đặc biệt.",
         "千里挑一的金矿石，能用来做特别的合成。"}},
     {ItemDoorKey, {"トビラのカギ", "Door's Key", "Chìa khóa cửa", "门钥匙"}, {

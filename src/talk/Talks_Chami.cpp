@@ -92,7 +92,7 @@ std::vector<Talk> ChamiTalks()
 
         {TalkLoreCastleWithFog,
          {{"チャミ「キリがかかる城は、 ネコの 王さまが すむ りっぱな お城 でした。 キリなんて なくて、 もっと にぎやか だったんです」",
-           "Chami: The Castle With Fog was once the splendid home of the king cat. There wasn't a wisp of fog, and it was always so lively.",
+           "Chami: The Castle With Fog was once the splendid home of the king cat. There wasn't a wisp of fog, and it was much livelier then.",
            "Chami : Lâu đài áp dụng cho sương mù vốn là cung điện lộng lẫy của vua mèo. Hồi ấy chẳng có tí sương nào, lại nhộn nhịp hơn nhiều.",
            "恰米：[有雾的城堡]原是猫国王住的漂亮城堡，那时一点雾也没有，热闹极了。"},
           {"「ネズミの せいで ネコの 世界は すっかり 元気を なくして しまいました。 とても さびしいです ・・・」",

@@ -97,7 +97,7 @@ std::vector<Talk> WorkbenchTalks()
              "Kelpo và vật liệu đều có mặt đông đủ rồi! Giờ ông làm được [poncho của cánh] đây. Cháu đợi một lát nhé.",
              "凯波，谢谢你找来材料！这下能做[翅膀]了，稍等一会儿。"},
             {"ほれ、 【ウィングポンチョ】の できあがりじゃ！ 装備 すれば ジャンプ力が ぐーんと 上がるぞい。",
-             "There, the [Wing's Poncho]! Put it on and you'll jump way higher.",
+             "There, the [Wing's Poncho]! Put it on, and my, how high you'll jump!",
              "Xong rồi, [poncho của Wing] đây! Mặc nó vào là cháu nhảy cao vút lên cho xem.",
              "瞧，[翅膀]做好啦！穿上它，你就能跳得高多啦。"},
             InBodyBag),

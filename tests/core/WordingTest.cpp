@@ -213,6 +213,8 @@ const Rule Rules[] = {
      "[Tt]rodden|[Ee]ver so|[Hh]ave a go|[Gg]ranny|[Mm]ind you|[Gg]ood lad|[Ss]hoals|[Ww]ell, I never|[Mm]y word|"
      "(went|go|goes|going|turn|turned|wound|wrapped|long way) round(?! and round))\\b",
      "American words"},
+    {LanguageEnglish, "\\b([Aa] cat king|[Kk]ing of (the )?cats)\\b", "the king cat"},
+    {LanguageEnglish, "\\b[Oo]ne's\\b", "you and your, not the formal one's", {"no one's", "No one's"}},
 };
 
 /// Fixed wording kept as it stands, although it differs from the rest.

@@ -49,7 +49,7 @@ constexpr Text4 BossAhead = {
 };
 constexpr Text4 FourGemsLeft = {
     "チャミ「きれいな 黄色 ・・・。 宝石は あと ４つですね。 今日は もう 帰りましょう」",
-    "Chami: What a beautiful yellow! That leaves four gems. Should we head home for today?",
+    "Chami: What a beautiful yellow! That leaves four gems. Let's head home for today.",
     "Chami: Màu vàng đẹp quá! Vậy là còn bốn viên nữa. Hôm nay mình về thôi anh.",
     "恰米：多漂亮的黄色呀！还剩四颗宝石。今天先回家吧。",
 };

@@ -13,13 +13,13 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「この お城には ネコの 王さまが 住んで いたんです。 その ころは キリなんて ありませんでした」",
-            "A cat king used to live in this castle. There wasn't a wisp of fog in those days.",
+            "The king cat used to live in this castle. There wasn't a wisp of fog in those days.",
             "Lâu đài này từng là nhà của vua mèo. Hồi ấy chẳng có chút sương nào đâu.",
             "这座城堡里从前住着猫国王。那时候一点儿雾也没有。",
         },
         {
             "「お城に 入る ときは 足を ふく きまり なんですよ。 はい、 ４本とも」",
-            "One always wipes one's paws before entering a castle, Kelpo. Yes, all four.",
+            "It's a rule: you wipe your paws before you go into a castle, Kelpo. Yes, all four.",
             "Vào lâu đài là phải chùi chân đấy anh Kelpo. Vâng, cả bốn chân ạ.",
             "进城堡要先擦脚，这是规矩。对，四只都要擦。",
         },
@@ -55,7 +55,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「王さまの 絵です。 ほんものは もう 少し まるかったですよ」",
-            "That's the king. He was a lot rounder in real life.",
+            "That's the king. He was a little rounder in real life.",
             "Đức vua đấy ạ. Ngoài đời ngài tròn hơn trong tranh một chút.",
             "那是国王的画像。他本人还要再圆一点儿。",
         },

@@ -163,7 +163,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「おじいさん、 いまごろ お茶を のんで いるでしょうね」",
-            "I bet Grandpa is sitting down to supper right about now.",
+            "I bet Grandpa is having a cup of tea right about now.",
             "Giờ này chắc ông đang uống trà anh nhỉ.",
             "这会儿爷爷大概正在喝茶吧。",
         },

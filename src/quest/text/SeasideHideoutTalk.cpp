@@ -118,7 +118,7 @@ constexpr FloorTalk Floors[] = {
         },
         {
             "「どろに 大きな 足あとが あります。 きっと ここの おやぶんです」",
-            "Look at the size of these footprints. They must be the master's.",
+            "Look at the size of these footprints. They must be the boss's.",
             "Dấu chân trên bùn to chưa kìa. Chắc là của con đầu đàn rồi.",
             "泥里有好大的脚印，一定是这里的头领留下的。",
         },

@@ -99,7 +99,7 @@ constexpr FloorTalk Floors[] = {
         .narration =
             {
                 "段を ふむたびに ぽろん、 と きれいな 音が する。 ケルポは 一曲 ひきながら のぼった。",
-                "Each step sings a note when you step on it. Kelpo played a pretty nice tune on the way up.",
+                "Each stair rings a pretty note under his paw. Kelpo played a whole tune on the way up.",
                 "Mỗi bậc thang ngân lên một nốt nhạc. Kelpo vừa leo vừa dạo được cả một bài.",
                 "每踩一级，台阶就叮咚响一声。凯波一边爬，一边弹出了一支小曲。",
             },
