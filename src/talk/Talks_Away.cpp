@@ -102,7 +102,7 @@ std::vector<Talk> AwayTalks()
 
         {TalkTonutoQuestFirst + 1,
          {Wondering,
-          {"強い ネズミに 出くわして ケガなど して おらねば よいが。",
+          {"つよい ネズミに 出くわして ケガなど して おらねば よいが。",
            "I do hope he hasn't bumped into some big brute of a rat and got hurt.",
            "Mong là Kelpo không đụng phải con chuột dữ nào rồi bị thương.", "可别碰上厉害的老鼠，受了伤才好。"}}},
 

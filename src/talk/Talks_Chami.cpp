@@ -39,7 +39,7 @@ std::vector<Talk> ChamiTalks()
            "Chami '... Mà thế nghĩa là gì nhỉ? Anh Kelpo có hiểu không ạ?'", "...这是什么意思呀？凯波，你知道吗？"}}},
 
         {TalkHintClearedDungeons,
-         {{"チャミ「ネズミが 強くて すすめない ときは、 クリアした ダンジョンで 装備を ととのえるのも いいですね」",
+         {{"チャミ「ネズミが つよくて すすめない ときは、 クリアした ダンジョンで 装備を ととのえるのも いいですね」",
            "Chami : When the rats are too strong for us, it might be wise to go back to a dungeon we've cleared and find better gear.",
            "Chami 'Khi lũ chuột mạnh quá, mình quay lại ngục tối đã vượt qua để kiếm trang bị tốt hơn cũng hay đấy ạ.'",
            "恰米：老鼠太强打不过的话，不妨回通关过的地下城，把装备弄好一点。"},

@@ -55,7 +55,7 @@ std::vector<Talk> HomecomingTalks()
                "Welcome home, Kelpo! Well now, what was it like inside that cave?",
                "Cháu của ông về rồi đấy à! Trong hang thế nào, kể ông nghe xem.",
                "凯波，你回来啦！洞穴里面是什么样子呀？"},
-              {"なんと、 小さな ネコが 強そうな ネズミに つかまって おったと？ それは なんとか せねば ならんのう。",
+              {"なんと、 小さな ネコが つよそうな ネズミに つかまって おったと？ それは なんとか せねば ならんのう。",
                "What's that? A little cat, caught by a great tough rat? Bless my beard, we must do something!",
                "Sao cơ? Một bé mèo bị con chuột to khỏe bắt giữ ư? Thế thì ông cháu mình phải làm gì đó thôi!",
                "什么？有只小猫被一只凶巴巴的大老鼠抓住了？这可得想想办法。"},

@@ -30,7 +30,7 @@ constexpr Text4 RageRatIsAwake = {
     "愤怒鼠：我已经睡饱了，催眠粉这回不管用啦。放马过来！",
 };
 constexpr Text4 GrownStronger = {
-    "チャミ「わたしたち、 あの ころより ずっと 強く なりましたね。 さあ、 最上階へ！」",
+    "チャミ「わたしたち、 あの ころより ずっと つよく なりましたね。 さあ、 最上階へ！」",
     "Chami: We've grown so much stronger since the cave, haven't we? On to the top floor!",
     "Chami: Anh em mình mạnh hơn hồi ấy nhiều rồi nhỉ. Lên tầng cao nhất thôi!",
     "恰米：我们比那时候强多了呢。走，去最顶层！",
