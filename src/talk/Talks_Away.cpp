@@ -36,7 +36,7 @@ constexpr Text4 PuzzleSnaps = {"バキッ！！", "Crash!!", "Cạch!!", "嘎吱
 constexpr Text4 PuzzleBroke = {
     "ああっ、 おんぼろパズルが こわれて しもうた。 ざんねんじゃのう。",
     "Oh no, the Ragged Puzzle has fallen to pieces. What a pity.",
-    "Ôi thôi, mảnh ghép hình gãy mất rồi. Tiếc quá đi mất.",
+    "Ôi thôi, bộ ghép hình vỡ tan mất rồi. Tiếc quá đi mất.",
     "哎呀，破烂的难题坏掉了。真可惜啊。",
 };
 
@@ -61,11 +61,11 @@ std::vector<Talk> AwayTalks()
          {Wondering,
           {"たいくつじゃのう。 そういえば ケルポの おみやげに おもしろそうな パズルが あったな。",
            "How dull it is. Come to think of it, there was an interesting puzzle among the things Kelpo brought home.",
-           "Buồn tay quá. À phải, trong mấy thứ Kelpo tha về có một mảnh ghép hình trông hay ra phết.",
+           "Buồn tay quá. À phải, trong mấy thứ Kelpo tha về có một bộ ghép hình trông hay ra phết.",
            "真无聊啊。对了，凯波带回来的东西里，有个挺有意思的拼图。"},
           {"あった あった、 おんぼろパズル じゃ。 ひまつぶしに やって みるかの。",
            "Here it is, the Ragged Puzzle. I'll give it a try, just to pass the time.",
-           "Đây rồi, mảnh ghép hình cũ kỹ. Chơi thử cho qua thì giờ xem nào.",
+           "Đây rồi, bộ ghép hình cũ kỹ. Chơi thử cho qua thì giờ xem nào.",
            "找到了，就是这个破烂的难题。拿来解解闷吧。"}}},
 
         {TalkOnboroPuzzleDone,
@@ -75,7 +75,7 @@ std::vector<Talk> AwayTalks()
            "Goodness, that took a long time. Kelpo should be back any minute.",
            "Mất bao nhiêu là thì giờ. Chắc Kelpo cũng sắp về tới nơi.", "花了好长时间呀，凯波也快回来了吧。"},
           {"なかなか おもしろい パズル じゃったわい。", "That was a clever little puzzle.",
-           "Mảnh ghép hình này thú vị thật đấy.", "这个拼图还真挺有意思。"}}},
+           "Bộ ghép hình này thú vị thật đấy.", "这个拼图还真挺有意思。"}}},
 
         {TalkOnboroPuzzleBroken,
          {PuzzleIsHard,
@@ -91,7 +91,7 @@ std::vector<Talk> AwayTalks()
           PuzzleBroke,
           {"おや、 道具の ふくろに あった もうひとつの おんぼろ パズルも こわれて おるような ・・・。",
            "Oh dear, the other Ragged Puzzle in my tool bag seems to have broken as well...",
-           "Ơ kìa, hình như mảnh ghép hình còn lại trong túi công cụ cũng gãy luôn rồi...",
+           "Ơ kìa, hình như bộ ghép hình còn lại trong túi công cụ cũng hỏng luôn rồi...",
            "咦，工具袋里另一个破烂的难题好像也坏了..."},
           {"だいぶ 時間が たったのう。 もうじき ケルポが 帰って くるじゃろう。",
            "A good while has gone by. Kelpo should be back soon.", "Cũng lâu phết rồi. Chắc Kelpo sắp về.",

@@ -199,6 +199,8 @@ const Rule Rules[] = {
     {LanguageVietnamese, "(^|[^o] )[Ll]ính", "mèo lính, for the soldier cats", {"chuột lính"}},
     {LanguageVietnamese, "lục lạc", "chuông, for Chami's bell"},
     {LanguageVietnamese, "[Qq]uặng Mithril", "quặng mithril, as quặng đồng"},
+    {LanguageVietnamese, "(^|[ \n])(một|hai|ba|bốn|năm|sáu|bảy|tám|chín|mười) quặng", "viên, the classifier of ores"},
+    {LanguageVietnamese, "[Mm]ảnh ghép hình", "bộ ghép hình, the whole ragged puzzle"},
     {LanguageChinese, "Devilne", "德布尼"},
     {LanguageChinese, "Tonuto", "爷爷"},
     {LanguageChinese, "地牢", "地下城"},

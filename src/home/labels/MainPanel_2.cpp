@@ -41,8 +41,8 @@ void LocalizeController::Change_Language_MainPanel_2()
         {MainPanel_2_NothingToWear,
          {"まだ 装備できる ものが ないよ。\n冒険で 見つけて こよう！",
           "Nothing to equip here yet.\nKelpo can find some on a quest!",
-          "Chưa có món nào để trang bị.\nĐi làm nhiệm vụ để tìm thêm nhé!",
-          "这里还没有可以装备的东西。\n去任务里找一找吧！"}},
+          "Chưa có món nào để trang bị.\nĐi phiêu lưu tìm về nhé!",
+          "这里还没有可以装备的东西。\n去冒险找一找吧！"}},
     });
     // clang-format on
     Clear(MainPanel_2_Soubi);

@@ -38,13 +38,13 @@ constexpr Text4 PraisesScore = {
 constexpr Text4 GivesCopper = {
     "龍「小さな 足で よくぞ ここまで のぼった。 ほうびに 銅鉱石を ５つ やろう」",
     "Dragon: A long climb for such short legs. Take five Copper Ores as your reward.",
-    "Rồng: Chân ngắn thế mà leo được tới đây, giỏi lắm. Ta thưởng cho ngươi năm quặng đồng.",
+    "Rồng: Chân ngắn thế mà leo được tới đây, giỏi lắm. Ta thưởng cho ngươi năm viên quặng đồng.",
     "龙：腿这么短，竟能爬到这里。赏你五块铜矿石吧。",
 };
 constexpr Text4 GivesGold = {
     "龍「客とは めずらしい。 ほうびに わしの ねどこの 金鉱石を ３つ やろう」",
     "Dragon: A visitor! How rare. You shall have three Gold Ores from my own bed.",
-    "Rồng: Hiếm khi ta có khách. Thưởng cho ngươi ba quặng vàng lấy từ ổ của ta.",
+    "Rồng: Hiếm khi ta có khách. Thưởng cho ngươi ba viên quặng vàng lấy từ ổ của ta.",
     "龙：难得有客人来。就从我的窝里拿三块金矿石赏你吧。",
 };
 constexpr Text4 GivesMithril = {

@@ -80,7 +80,7 @@ constexpr FloorTalk Floors[] = {
         {
             "「しりとりを しましょう。 お魚。 ・・・ ケルポさん、 ニャー ばっかりです」",
             "Let's play I Spy. I spy with my little eye... No. No, I don't.",
-            "Mình chơi nối chữ đi. Con cá. ...Anh Kelpo, lần nào anh cũng chỉ meo.",
+            "Mình chơi nối chữ đi. Con cá. ...Anh Kelpo, lần nào anh cũng chỉ nói \"meo\".",
             "我们来玩接龙吧。小鱼。...凯波，你怎么每次都接喵呀。",
         },
         {
