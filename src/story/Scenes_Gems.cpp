@@ -49,8 +49,8 @@ std::vector<StoryChapter> GemChapters()
             {4, {
                 "チャミ「わたしたちの 世界は、 虹の宝玉が まもって くれて いました。 それを ある 夜、 ツノの 生えた 大ネズミの デビルネが、 こわして しまったんです」\n\nおじいさん「なんと、 らんぼうな。 直す ほうの 身にも なって ほしいわい」",
                 "Chami: The Rainbow Jewel had always kept us safe. Then one night a great horned rat called Devilne crept up to it and smashed it.\nGrandpa: Smashed it! And never a thought for who would have to mend it.",
-                "Chami: Bao đời nay, Viên ngọc cầu vồng vẫn che chở cho xứ mèo. Thế mà một đêm, tên chuột có sừng Devilne lẻn đến, đập vỡ tan.\nÔng nội: Chao ôi, cái đồ phá phách!",
-                "恰米：彩虹珠宝一直守护着我们。可是一天夜里，长着犄角的大老鼠德布尼把它砸碎了。\n爷爷：唉，真是太胡闹了。",
+                "Chami: Bao đời nay, Viên ngọc cầu vồng vẫn che chở cho xứ mèo. Thế mà một đêm, tên chuột có sừng Devilne lẻn đến, đập vỡ tan.\nÔng nội: Chao ôi, cái đồ phá phách! Đập vỡ thì dễ, có nghĩ tới người phải sửa đâu.",
+                "恰米：彩虹珠宝一直守护着我们。可是一天夜里，长着犄角的大老鼠德布尼把它砸碎了。\n爷爷：唉，真是太胡闹了！也不替修东西的人想想。",
             }},
             {5, {
                 "チャミ「宝玉は 七つの 宝石に なって、 手下たちが もって いきました。 わたしは 赤の宝石だけ とりかえしたんですが、 あばれネズミに つかまって しまって ・・・」",
