@@ -196,7 +196,7 @@ constexpr ItemText Texts[] = {
         "うちがわが ぷにぷにの ツメ。 ふみふみ すると つかれが とれる。",
         "Sharp outside, squishy inside. A little kneading and you feel fine again.",
         "Ngoài sắc, trong mềm. Nhồi nhồi vài cái là hết mệt.",
-        "外面尖，里面软，踩一踩奶就不累了。"}},
+        "外面尖，里面软，踩踩奶就不累了。"}},
     {ItemDarkClaws, {"闇のツメ", "Dark Claws", "Móng vuốt bóng tối", "黑暗爪"}, {
         "くらやみに とけこむ ツメ。 ひっかかれるまで だれも 気づかない。",
         "They vanish in the dark. Nobody sees the scratch coming.",

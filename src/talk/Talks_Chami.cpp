@@ -94,7 +94,7 @@ std::vector<Talk> ChamiTalks()
          {{"チャミ「キリがかかる城は、 ネコの 王さまが すむ りっぱな お城 でした。 キリなんて なくて、 もっと にぎやか だったんです」",
            "Chami: The Castle With Fog was once the splendid home of the king cat. There wasn't a wisp of fog, and it was much livelier then.",
            "Chami : Lâu đài áp dụng cho sương mù vốn là cung điện lộng lẫy của vua mèo. Hồi ấy chẳng có tí sương nào, lại nhộn nhịp hơn nhiều.",
-           "恰米：[有雾的城堡]原是猫国王住的漂亮城堡，那时一点雾也没有，热闹极了。"},
+           "恰米：[有雾的城堡]原是猫国王住的漂亮城堡，那时一点雾也没有，比现在热闹多了。"},
           {"「ネズミの せいで ネコの 世界は すっかり 元気を なくして しまいました。 とても さびしいです ・・・」",
            "The rats have taken all the life out of our world. It makes me feel so lonely...",
            "Tại lũ chuột mà thế giới loài mèo mất hết sức sống. Em thấy cô đơn quá...",

@@ -99,7 +99,7 @@ std::vector<Talk> WorkbenchTalks()
             {"ほれ、 【ウィングポンチョ】の できあがりじゃ！ 装備 すれば ジャンプ力が ぐーんと 上がるぞい。",
              "There, the [Wing's Poncho]! Put it on, and my, how high you'll jump!",
              "Xong rồi, [poncho của Wing] đây! Mặc nó vào là cháu nhảy cao vút lên cho xem.",
-             "瞧，[翅膀]做好啦！穿上它，你就能跳得高多啦。"},
+             "瞧，[翅膀]做好啦！穿上它，你就能跳得老高老高啦！"},
             InBodyBag),
 
         Crafted(

@@ -15,7 +15,7 @@ constexpr FloorTalk Floors[] = {
             "「この ほらあなは わたしの 世界と ケルポさんの 世界を つないで いる みたいです」",
             "I think this cave joins my world to yours, Kelpo. That makes us neighbors!",
             "Hình như cái hang này nối thế giới của em với thế giới của anh Kelpo. Vậy mình là hàng xóm rồi!",
-            "这个洞穴好像连着我的世界和凯波的世界。那我们就是邻居啦！",
+            "凯波，这个洞穴好像把我的世界和你的世界连在了一起。那我们就是邻居啦！",
         },
         {
             "「あの 大きな トビラは わたしの 世界の 者に しか 開けられないんですよ」",
@@ -42,7 +42,7 @@ constexpr FloorTalk Floors[] = {
             "「ケルポさんの 足あとの 上を 歩くと いたく ないんです」",
             "If I step just where you step, Kelpo, the stones don't hurt at all.",
             "Cứ bước đúng dấu chân anh Kelpo là em chẳng đau tí nào.",
-            "踩着凯波的脚印走，脚一点儿也不疼。",
+            "凯波，踩着你的脚印走，脚一点儿也不疼。",
         },
     },
     // Floor 3
@@ -105,7 +105,7 @@ constexpr FloorTalk Floors[] = {
             "「ここで ケルポさんに 会えたんですよね。 もう こわい 場所じゃ ありません」",
             "This is where I met you, Kelpo. So it isn't a scary place anymore.",
             "Em gặp anh Kelpo ở chính chỗ này. Nên giờ em hết sợ nó rồi.",
-            "我就是在这儿遇见凯波的，所以这里再也不可怕了。",
+            "凯波，我就是在这儿遇见你的，所以这里再也不可怕了。",
         },
     },
 };

@@ -72,7 +72,7 @@ constexpr FloorTalk Floors[] = {
             "小川が 島の はしから 空へ こぼれて 虹を つくっている。 ケルポは その 下を くぐった。",
             "A stream spills off the edge of the island and turns into a rainbow. Kelpo trotted underneath.",
             "Con suối tràn qua mép đảo, rơi xuống hóa thành cầu vồng. Kelpo lon ton chui qua.",
-            "小溪从岛边洒向天空，变成了一道彩虹。凯波从下面钻了过去。",
+            "小溪从岛边洒进半空，变成了一道彩虹。凯波从下面钻了过去。",
         },
         {
             "「下を 見ちゃ だめですよ。 わたしは いま 見て しまいました ・・・」",

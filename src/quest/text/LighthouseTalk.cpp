@@ -57,7 +57,7 @@ constexpr FloorTalk Floors[] = {
             "「とうだい守りの ネコたちは ここで こうたいで おひるね して いました」",
             "The keeper cats took turns napping here. Mostly they all took the same turn.",
             "Các bác mèo gác đèn thay phiên nhau ngủ ở đây. Mà thường là cùng một phiên.",
-            "守塔的猫咪们在这儿轮流打盹，不过多半是一起轮到。",
+            "守塔的猫咪们在这儿轮流打盹，不过多半是大家一起睡。",
         },
         {
             "「光が 消えた 夜、 みんな ちりぢりに なって しまったんです」",
@@ -136,7 +136,7 @@ constexpr FloorTalk Floors[] = {
             "「あそこも、 あそこも、 ぜんぶ ケルポさんと 歩いた ところですね」",
             "There, and there, and there. We've walked all of it together, Kelpo.",
             "Chỗ kia, chỗ kia nữa, nơi nào anh em mình cũng cùng đi qua rồi.",
-            "那里，还有那里，全是我和凯波一起走过的地方。",
+            "那里，还有那里，全是我们一起走过的地方呢，凯波。",
         },
         {
             "「ここの 光が 見えれば みんな 帰り道が わかるはずです」",
