@@ -15,7 +15,7 @@ target_link_libraries(kelpo-tests PRIVATE kelpo-support GTest::gmock_main)
 # The wording test reads the lines where they are written.
 target_compile_definitions(kelpo-tests PRIVATE KELPO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(NOT KELPO_SANITIZE)
-    # The tests' own code is quick to run and slow to optimise.
+    # The tests' own code is quick to run and slow to optimize.
     target_compile_options(kelpo-tests PRIVATE -O0)
 endif()
 add_dependencies(kelpo-tests kelpo-quest)

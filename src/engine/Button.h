@@ -17,7 +17,7 @@ public:
     std::function<void(bool isPressed)> onPressedChanged;
     /// A button that is not interactable still blocks what lies under it.
     bool interactable = true;
-    /// The key that stands in for a finger on the button's centre: a capital letter, naming the place that it has on
+    /// The key that stands in for a finger on the button's center: a capital letter, naming the place that it has on
     /// an American keyboard. 0 is none.
     char key = 0;
 

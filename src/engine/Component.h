@@ -9,7 +9,7 @@ namespace engine {
 class Graphic;
 class Node;
 
-/// A piece of behaviour on a scene object; the engine calls its callbacks.
+/// A piece of behavior on a scene object; the engine calls its callbacks.
 /// An exception that escapes a callback or a routine is logged and ends that callback or routine alone.
 class Component
 {

@@ -12,7 +12,7 @@ namespace engine {
 /// path. The empty name is no picture.
 using Sprite = std::string;
 
-/// A plain box, filled with the image's colour.
+/// A plain box, filled with the image's color.
 struct Shape
 {
     float cornerRadius = 0;
@@ -22,7 +22,7 @@ struct Shape
     bool operator==(const Shape&) const = default;
 };
 
-/// Shows a picture, stretched over the object's box and multiplied by the colour, or else a shape.
+/// Shows a picture, stretched over the object's box and multiplied by the color, or else a shape.
 class Image : public Graphic
 {
 public:

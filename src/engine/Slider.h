@@ -9,7 +9,7 @@ class Slider : public Component
 {
 public:
     Node* fill = nullptr;   ///< A child that is stretched from the left edge to the value.
-    Node* handle = nullptr; ///< A child whose centre rides on the value.
+    Node* handle = nullptr; ///< A child whose center rides on the value.
 
     float Value() const { return value; }
     void SetValue(float newValue);

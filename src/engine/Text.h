@@ -63,7 +63,7 @@ private:
     mutable float size = 0;
 };
 
-/// Shows a text in its object's box. Runs between "<color=#RRGGBBAA>" and "</color>" take that colour, and transparent
+/// Shows a text in its object's box. Runs between "<color=#RRGGBBAA>" and "</color>" take that color, and transparent
 /// ones keep their place.
 class Text : public Graphic
 {

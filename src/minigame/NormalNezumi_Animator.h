@@ -5,7 +5,7 @@
 
 #include <utility>
 
-/// Sets a rat's picture running down the screen, towards the player.
+/// Sets a rat's picture running down the screen, toward the player.
 /// Its object carries the animation that it starts.
 class NormalNezumi_Animator : public engine::Component
 {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float EmptySlotBeat = 99999;
 
-// By the quarter of the song, from 1: a random chart thickens towards its end.
+// By the quarter of the song, from 1: a random chart thickens toward its end.
 constexpr int restWeight[] = {0, 400, 400, 300, 300};
 constexpr int singleNoteWeight[] = {0, 600, 550, 600, 650};
 constexpr int doubleNoteWeight[] = {0, 0, 50, 100, 150};

@@ -29,7 +29,7 @@ constexpr float WordHoldSeconds = 0.5f;
 
 constexpr float ShakeReach = 25;
 constexpr float ShakeSeconds = 0.1f;
-/// The centre display stays away until the song is so far in.
+/// The center display stays away until the song is so far in.
 constexpr float QuietStartSeconds = 1;
 
 struct Look

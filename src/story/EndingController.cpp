@@ -133,7 +133,7 @@ engine::Routine EndingController::Roll(bool isTrueEnding)
 engine::Routine EndingController::ShowSlide(int slide, bool isTrueEnding)
 {
     const bool isLast = slide == SlideCount;
-    // The true ending's last picture is shown in its own colours, and nothing cuts its fade short.
+    // The true ending's last picture is shown in its own colors, and nothing cuts its fade short.
     const bool isFinale = isLast && isTrueEnding;
     co_await Pause(GapWaits);
 

@@ -4,7 +4,7 @@
 #include "engine/Geometry.h"
 #include "engine/Text.h"
 
-/// The look that every screen shares: colours, text styles, button styles and the home screen's bands.
+/// The look that every screen shares: colors, text styles, button styles and the home screen's bands.
 namespace theme {
 
 using engine::Color;

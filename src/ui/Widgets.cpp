@@ -217,7 +217,7 @@ Button& Button::ChosenWhile(std::function<bool()> isChosen)
 
 Button& Button::LooksDisabledWhile(std::function<bool()> cannotAct)
 {
-    // What the button draws, with the colours that it has while it can act.
+    // What the button draws, with the colors that it has while it can act.
     struct Look
     {
         std::vector<std::pair<engine::Graphic*, Color>> parts;

@@ -94,7 +94,7 @@ public:
     Node& Root() const { return widget->Owner(); }
     /// What moves under a press: the parent for anything more that the button shows.
     Node& Face() const { return *face; }
-    /// The face's fill, for a controller that colours it. Only of a raised button.
+    /// The face's fill, for a controller that colors it. Only of a raised button.
     engine::Image& Fill() const { return *face->Get<engine::Image>(); }
     engine::Button& Widget() const { return *widget; }
 

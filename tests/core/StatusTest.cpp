@@ -26,7 +26,7 @@ protected:
         return status;
     }
 
-    /// Health, attack, defence, speed and jump.
+    /// Health, attack, defense, speed and jump.
     std::array<int, 5> TotalsAt(int lv) const
     {
         const Gdb::MyStatus status = At(lv);

@@ -211,8 +211,9 @@ const Rule Rules[] = {
      "\\b([Gg]rey|\\w*[Cc]olour\\w*|[Ff]avourite|[Nn]eighbour\\w*|[Aa]rmour\\w*|[Hh]onour\\w*|"
      "[Ff]lavour\\w*|[Bb]ehaviour|[Hh]arbour|[Rr]umour|[Dd]efence|[Oo]ffence|[Ll]icence|[Pp]ractise|[Cc]entre|"
      "[Mm]etre|[Tt]heatre|[Tt]ravell\\w*|[Cc]ancell\\w*|[Ll]abell\\w*|[Mm]arvellous|[Jj]ewellery|[Ww]oollen|"
-     "[Aa]luminium|[Mm]ould\\w*|[Pp]lough\\w*|[Cc]osy|[Tt]yres?|[Ww]hilst|[Pp]yjamas|[Ff]orwards|[Tt]owards|"
-     "(realis|recognis|organis|apologis|memoris|sympathis|criticis)\\w*)\\b",
+     "[Aa]luminium|[Jj]udgement\\w*|[Ss]ignall\\w*|[Mm]ould\\w*|[Pp]lough\\w*|[Cc]osy|[Tt]yres?|[Ww]hilst|[Pp]yjamas|"
+     "[Ff]orwards|[Tt]owards|(realis|recognis|organis|apologis|memoris|sympathis|criticis|romanis|minimis|initialis|"
+     "optimis|specialis|synthesis(?=e|ing))\\w*)\\b",
      "American spelling"},
     {LanguageEnglish,
      "\\b([Hh]olidays?|[Tt]ins|[Ww]ashing|[Aa]ny more|[Pp]lease may I|(has|have|'s|'ve) got to|[Ll]eapt|[Tt]rod|"
@@ -262,6 +263,30 @@ TEST(Wording, EveryLineKeepsTheGamesNotation)
             EXPECT_FALSE(std::regex_search(text, found, says))
                 << line.where << ": \"" << found.str() << "\" where the game writes " << rule.instead << "\n"
                 << line.texts[rule.language];
+        }
+    }
+}
+
+TEST(Wording, TheDocumentsUseAmericanSpellingToo)
+{
+    const Rule& spelling =
+        *std::ranges::find_if(Rules, [](const Rule& rule) { return std::string(rule.instead) == "American spelling"; });
+    const std::regex british(spelling.says);
+    const std::filesystem::path root = KELPO_SOURCE_DIR;
+    std::vector<std::filesystem::path> documents = {root / "README.md"};
+    for (const auto& entry : std::filesystem::directory_iterator(root / "docs"))
+        if (entry.path().extension() == ".md")
+            documents.push_back(entry.path());
+    ASSERT_GT(documents.size(), 2u);
+    for (const std::filesystem::path& document : documents) {
+        std::ifstream in(document);
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(line, found, british))
+                << document.filename().string() << ":" << number << ": \"" << found.str() << "\"\n"
+                << line;
         }
     }
 }

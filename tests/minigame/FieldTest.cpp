@@ -145,7 +145,7 @@ public:
     }
 
 private:
-    /// The words of the banners, the points and the lanes' judgements.
+    /// The words of the banners, the points and the lanes' judgments.
     std::set<std::string> Readable() const
     {
         std::set<std::string> texts{Gfun::Ins().localizeString(rhythm::SpeedUp)};

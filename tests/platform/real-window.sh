@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real executable in a real window: bad conditions, a click, a resize, minimising, and five ways to close.
+# Plays the real executable in a real window: bad conditions, a click, a resize, minimizing, and five ways to close.
 # usage: real-window.sh EXECUTABLE
 source "$(dirname "$0")/desktop.sh"
 
@@ -47,9 +47,9 @@ xdotool mousemove --window "$window" 280 590 click 1
 eventually "a click on a language changed nothing" differs_from "$before"
 
 xdotool windowminimize "$window"
-eventually "the window was not minimised" is_minimised
+eventually "the window was not minimized" is_minimised
 kill -TERM "$pid"
-ends_cleanly "SIGTERM while minimised"
+ends_cleanly "SIGTERM while minimized"
 
 start
 kill -INT "$pid"

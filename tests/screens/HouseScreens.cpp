@@ -116,7 +116,7 @@ TEST_P(Screens, HouseWindows)
         ingredients.push_back(game.Find("Ingredient" + std::to_string(k) + "/Name").Get<engine::Text>());
     EXPECT_EQ(SizesOf(recipes).size(), 1);
     EXPECT_EQ(SizesOf(ingredients).size(), 1);
-    game.Tap("Make"); // short of aluminium claws
+    game.Tap("Make"); // short of aluminum claws
     Look("house_crafting_refusal");
     game.Tap("WarningOK");
     game.Tap("CloseCrafting");

@@ -46,7 +46,7 @@ public:
     void TapAt(engine::Vec2 position);
     /// Turns the wheel over a list until the object is in view.
     void ScrollTo(std::string_view name);
-    /// Drags from the object's centre and lets go while still moving, so that a list glides on.
+    /// Drags from the object's center and lets go while still moving, so that a list glides on.
     void Drag(std::string_view name, engine::Vec2 distance, int frames = 6);
     void Wheel(std::string_view name, float notches);
 

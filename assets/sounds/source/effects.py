@@ -1,4 +1,4 @@
-"""The synthesised sound effects. scripts/render-audio renders every entry of EFFECTS."""
+"""The synthesized sound effects. scripts/render-audio renders every entry of EFFECTS."""
 
 import numpy as np
 
@@ -68,7 +68,7 @@ def bend(start, end, ring):
 
 
 def voice(t, pitch, formants, envelope, seed=0):
-    """A throat: the harmonics of a slightly unsteady pitch through (centre, width, gain) formants."""
+    """A throat: the harmonics of a slightly unsteady pitch through (center, width, gain) formants."""
     pitch = pitch * (1 + 0.006 * noise(t, 5, 45, seed))
     angle = phase(pitch)
     sound = np.zeros(len(t))
@@ -80,7 +80,7 @@ def voice(t, pitch, formants, envelope, seed=0):
 
 
 def throat(frequency, formants):
-    """How a throat's resonances, each (centre, bandwidth) in Hz, pass a frequency: 1 far below them all."""
+    """How a throat's resonances, each (center, bandwidth) in Hz, pass a frequency: 1 far below them all."""
     gain = 1
     for centre, bandwidth in formants:
         gain = gain * centre ** 2 / np.sqrt((centre ** 2 - frequency ** 2) ** 2 + (bandwidth * frequency) ** 2)

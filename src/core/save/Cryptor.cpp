@@ -79,6 +79,6 @@ std::string Cryptor::PaddingString(std::string_view str, size_t len)
     std::string padded(str);
     padded.resize(len, '.');
     if (std::ranges::any_of(padded, [](unsigned char byte) { return byte > 127; }))
-        throw std::invalid_argument("the save key and its initialisation vector must be ASCII");
+        throw std::invalid_argument("the save key and its initialization vector must be ASCII");
     return padded;
 }

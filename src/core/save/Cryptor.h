@@ -6,7 +6,7 @@
 struct evp_cipher_ctx_st;
 
 /// The save file's cipher layer: AES-256 in CBC mode with PKCS#7 padding. Failures are exceptions.
-/// Key and initialisation vector are ASCII texts, padded with "." or cut to 32 and 16 characters.
+/// Key and initialization vector are ASCII texts, padded with "." or cut to 32 and 16 characters.
 class Cryptor
 {
 public:

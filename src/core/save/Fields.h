@@ -14,7 +14,7 @@ struct Field
 template <class Record, class Value>
 Field(const char*, Value Record::*) -> Field<Record, Value>;
 
-/// Specialised for each record that can be saved, with its `fields` as a tuple; the writer and the reader both walk it.
+/// Specialized for each record that can be saved, with its `fields` as a tuple; the writer and the reader both walk it.
 /// A record that also declares `oftenRepeats` has its text reused when it equals the last one written.
 template <class Record>
 struct Saved;

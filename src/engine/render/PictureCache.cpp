@@ -115,7 +115,7 @@ Rect InkBox(cairo_surface_t* surface)
     int bottom = 0;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        // Colours are multiplied by their alpha, so a wholly transparent pixel is 0.
+        // Colors are multiplied by their alpha, so a wholly transparent pixel is 0.
         const auto first = std::find_if(row, row + width, [](std::uint32_t pixel) { return pixel != 0; });
         if (first == row + width)
             continue;
@@ -150,7 +150,7 @@ PictureAreas AreasOf(cairo_surface_t* surface)
         for (int y = top; y < bottom; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
             for (int x = 0; x < width; ++x) {
-                // Colours are multiplied by their alpha, so a wholly transparent pixel is 0.
+                // Colors are multiplied by their alpha, so a wholly transparent pixel is 0.
                 hasInk[x] = hasInk[x] || row[x] != 0;
                 isOpaque[x] = isOpaque[x] && row[x] >> 24 == 255;
             }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A text taken apart into its characters and its coloured runs.
+/// A text taken apart into its characters and its colored runs.
 struct RichText
 {
     struct Run

@@ -14,7 +14,7 @@ namespace platform {
 /// Leaves the waiting to the notifier, a small program that outlives the game.
 ///
 /// The notifier is known by a socket, not by a process id: connecting to it is what cancels the notification, and
-/// nobody else's process is ever signalled. The socket lies in a folder that only this user can enter, and each side
+/// nobody else's process is ever signaled. The socket lies in a folder that only this user can enter, and each side
 /// makes sure that the other is of this user.
 class DesktopNotifications : public engine::Component, public Notifications
 {

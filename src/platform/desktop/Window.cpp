@@ -137,7 +137,7 @@ void Window::SetIcon(const std::string& assetDirectory)
 {
     const engine::Surface icon = engine::RenderPicture(assetDirectory, "app/icon", IconSize, IconSize);
     cairo_surface_flush(icon.get());
-    // Cairo's colours are multiplied by their alpha, and SDL's are not.
+    // Cairo's colors are multiplied by their alpha, and SDL's are not.
     auto* pixels = reinterpret_cast<Uint32*>(cairo_image_surface_get_data(icon.get()));
     std::for_each_n(pixels, IconSize * IconSize, [](Uint32& pixel) {
         const Uint32 alpha = pixel >> 24;
