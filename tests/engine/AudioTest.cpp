@@ -269,17 +269,20 @@ TEST(Speakers, TurnAVolumeOnlyFromTheFrameThatSetIt)
     Ear ear;
     const auto effects = ear.Output().OpenChannel();
     ear.Run(2);
-    // Started at full volume, and turned down in the next frame, before the first has been heard.
-    effects->PlayOneShot("sounds/cursor", 0);
+    // Started at full volume just after a mix was asked for, and turned down in the next frame, before the mix that
+    // it starts in has been asked for.
+    ear.AdvanceToNextMix();
     const double started = ear.Now();
-    ear.Run(1);
-    effects->SetVolume(0.2f);
+    ear.Output().Update(Ear::FrameSeconds);
+    effects->PlayOneShot("sounds/cursor", 0);
+    ear.Advance(Ear::FrameSeconds);
     const double turned = ear.Now();
+    ear.Output().Update(Ear::FrameSeconds);
+    effects->SetVolume(0.2f);
     ear.Run(20);
 
     const std::vector<float> file = Decoded("sounds/cursor");
-    const double delay = ear.Output().Delay();
-    const std::vector<float> heard = ear.heard.Heard(started + delay, engine::MixingRate / 10);
+    const std::vector<float> heard = ear.heard.Heard(started + ear.Output().Delay(), engine::MixingRate / 10);
     // The file is mono, and each of its frames is heard on both speakers.
     const auto full = static_cast<std::size_t>((turned - started) * engine::MixingRate) - 1;
     for (std::size_t at = 0; at < 2 * full; ++at)
@@ -398,27 +401,26 @@ TEST(Speakers, PauseAndRestoreTheSongWithoutAStepWhereItWasLeft)
     Ear ear;
     const auto music = ear.Output().OpenChannel();
     music->Play("music/tonuto", 30, false);
+    double readAt = 0;
+    float position = 0;
     const auto [fadedAt, backAt] = Gap(ear, [&] {
         ear.Output().SetPaused(true);
-        // Three seconds minimised.
+        // Three seconds minimized.
         ear.Advance(3);
         ear.Output().SetPaused(false);
+        // The first frame back, before the device has asked for its first mix.
+        readAt = ear.Now();
+        ear.Output().Update(Ear::FrameSeconds);
+        position = music->Position();
     });
     ExpectNoStep(ear.heard, fadedAt, true, "paused");
     ExpectNoStep(ear.heard, backAt, false, "restored");
 
-    // Read in the first frame back, the song is where it was left, and heard there.
-    double readAt = 0;
-    float position = 0;
-    ear.Run(1, [&](int, double at) {
-        readAt = at;
-        position = music->Position();
-    });
-    ear.Run(10);
+    // The song is read where it was left, and heard there.
     const std::int64_t readFrame = std::llround(double{position} * engine::MixingRate);
     const std::vector<float> heard = ear.heard.Heard(readAt + ear.Output().Delay(), 256);
     EXPECT_NEAR(readFrame, HeardSound::Match(heard, song, readFrame, engine::MixingRate), engine::MixingRate / 1000);
-    EXPECT_LT(position, 30 + 3) << "it did not play on while the window was away";
+    EXPECT_LT(position, 30 + 3) << "it played on while the window was away";
 }
 
 TEST(Speakers, CarryASongOverAStalledFrameWithoutAStepOnItsBeat)

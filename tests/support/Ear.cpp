@@ -43,6 +43,8 @@ public:
         now = std::max(now, moment);
     }
 
+    double NextMix() const { return nextMix; }
+
     int mixFrames = 0;
     int openings = 0;
 
@@ -83,6 +85,11 @@ void Ear::Run(int frames, const std::function<void(int frame, double at)>& play)
         if (play)
             play(frame, at);
     }
+}
+
+void Ear::AdvanceToNextMix()
+{
+    device->AdvanceTo(device->NextMix());
 }
 
 int Ear::MixFrames() const

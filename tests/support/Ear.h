@@ -22,6 +22,8 @@ public:
     double Now() const;
     /// Moves the clock on, asking for each mix that falls due meanwhile at its moment.
     void Advance(double seconds);
+    /// Moves the clock on to the moment at which the device asks for its next mix, and has it asked for.
+    void AdvanceToNextMix();
     /// Runs frames as the engine does, one every 1/30 s: the output's update first, then what `play` asks for, with
     /// the frame's moment.
     void Run(int frames, const std::function<void(int frame, double at)>& play = {});

@@ -167,7 +167,6 @@ void Voices::Apply(const Event& event)
     case Kind::Start:
         voice->hasStarted = true;
         voice->isFresh = voice->isStream;
-        voice->volume = event.volume;
         voice->gain = voice->target = voice->isStream ? 0 : voice->volume;
         alSourcef(voice->source, AL_GAIN, static_cast<float>(voice->gain));
         alSourcePlay(voice->source);

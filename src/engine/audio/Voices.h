@@ -30,7 +30,7 @@ public:
     /// `source` ramps down from `at` and is then stopped. False when it was never heard or has ended, so that it may
     /// go at once.
     bool Stop(ALuint source, double at);
-    /// From `at` on; what starts before that keeps the volume it was started with.
+    /// From `at` on: what is heard before then keeps the volume it had.
     void SetVolume(ALuint source, double at, float volume);
     /// Forgets the source, which may then be deleted.
     void Forget(ALuint source);
