@@ -215,17 +215,27 @@ TEST_F(Looks, TheDepartureQuestionCentresWhoeverGoes)
     }
 }
 
-// The list of a slot with nothing to wear says so; the log's equipment card shows itself open on its button, and
-// closes from its own mark as from the button.
+// The list of a slot with nothing to wear says so, and the house's list of a category with nothing in it in the same
+// words; the log's equipment card shows itself open on its button, and closes from its own mark as from the button.
 TEST_F(Looks, EmptyAndOpenStatesAreSeen)
 {
     pd().boukenKiroku[Cave].boukenNum = 0; // a new game
+    const auto saysNothingYet = [&] {
+        game.Step();
+        return game.Shows("Nothing to equip here yet.");
+    };
+    game.Tap("Belongings");
+    for (const auto& [category, isEmpty] : {std::pair("Category1", true), {"Category3", false}, {"Category6", true}}) {
+        game.Tap(category);
+        EXPECT_EQ(saysNothingYet(), isEmpty) << category; // the claws that he wears are in front legs
+    }
+    game.Tap("CloseItemList");
     game.Tap("QuestTab");
     game.Tap("Slot1");
-    EXPECT_TRUE(game.Shows("Nothing to equip here yet."));
+    EXPECT_TRUE(saysNothingYet());
     game.Tap("EquipCancel");
     game.Tap("Slot3"); // the claws that he wears
-    EXPECT_FALSE(game.Shows("Nothing to equip here yet."));
+    EXPECT_FALSE(saysNothingYet());
     game.Tap("EquipCancel");
 
     actions::ChooseDestination(game, Cave, 1);

@@ -48,6 +48,9 @@ TEST_P(Screens, NewGameTabs)
 {
     game.EnterHome();
     Look("new_house");
+    game.Tap("Belongings");
+    Look("new_belongings");
+    game.Tap("CloseItemList");
     game.Tap("QuestTab");
     Look("new_quest");
     game.Tap("Go");

@@ -1,5 +1,8 @@
 #include "scene/home/Home.h"
 
+#include "quest/LogCodes.h"
+#include "scene/Pictures.h"
+
 namespace scene {
 namespace {
 
@@ -95,6 +98,25 @@ engine::Image& MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& spr
     // frame.
     ui::Follow(view, [&mark = mark.Owner(), &list] { mark.opacity = list.Content().size.y == 0 ? 1 : 0; });
     return mark;
+}
+
+engine::Text& SayWhenEmpty(engine::ScrollView& list)
+{
+    constexpr engine::TextStyle Words{
+        .size = 42, .balances = true, .align = engine::Align::Center, .verticalAlign = engine::VerticalAlign::Top};
+    constexpr float Raise = 96; // the mark, to make room for the words under it
+    engine::Node& view = list.Owner();
+    engine::Node& mark = MarkWhenEmpty(list, LogIconSprite(IconNotice)).Owner();
+    const engine::Rect markBox = mark.Box();
+    mark.Place({markBox.x, markBox.y - Raise, markBox.width, markBox.height});
+    // Down to the foot of the list, where a narrow one has room for more lines. Its sentences then take two each.
+    constexpr float Inset = 3 * theme::Margin;
+    const float top = markBox.Bottom() - Raise + 2 * theme::Margin;
+    engine::Text& words =
+        ui::Label(view, "NothingYet", {Inset, top, view.size.x - 2 * Inset, view.size.y - top - theme::Margin}, Words,
+                  theme::FadedInk);
+    ui::Follow(view, [&words = words.Owner(), &list] { words.opacity = list.Content().size.y == 0 ? 1 : 0; });
+    return words;
 }
 
 void MarkWhenChosen(engine::Image& mark, const engine::Image& icon)

@@ -60,6 +60,9 @@ engine::Text& ShowHeadingAbove(engine::Text& line, const engine::TextStyle& name
 
 /// Puts a faint picture in a list for as long as it has no rows, and returns it.
 engine::Image& MarkWhenEmpty(engine::ScrollView& list, const engine::Sprite& sprite);
+/// Says in faint words under a puzzled cat, for as long as a list of items has no rows, that it has nothing yet.
+/// Returns the text of the words, which the caller fills.
+engine::Text& SayWhenEmpty(engine::ScrollView& list);
 /// Shows the mark behind an icon while the controller has the icon at its brightest.
 void MarkWhenChosen(engine::Image& mark, const engine::Image& icon);
 

@@ -1,5 +1,4 @@
 #include "home/LocalizeController.h"
-#include "quest/LogCodes.h"
 #include "scene/Pictures.h"
 #include "scene/home/Home.h"
 
@@ -62,18 +61,7 @@ void BuildEquipmentWindow(engine::Node& windows)
 
     engine::Node& well = Well(window.card, {24, 132, 984, 720});
     quest.ItemList = &ui::ScrollList(well, "EquipmentList", well.Area().Inset(12, 12), 8);
-    // With nothing to show, the list says so under its mark.
-    engine::Node& mark = MarkWhenEmpty(*quest.ItemList, LogIconSprite(IconNotice)).Owner();
-    const engine::Rect markBox = mark.Box();
-    mark.Place({markBox.x, markBox.y - 96, markBox.width, markBox.height});
-    engine::Node& nothing =
-        ui::Label(quest.ItemList->Owner(), "NothingToWear",
-                  {theme::Margin, markBox.Bottom() - 72, quest.ItemList->Owner().size.x - 2 * theme::Margin, 168},
-                  theme::Body, theme::FadedInk)
-            .Owner();
-    labels.MainPanel_2_NothingToWear = nothing.Get<engine::Text>();
-    ui::Follow(quest.ItemList->Owner(),
-               [&nothing, &list = *quest.ItemList] { nothing.opacity = list.Content().size.y == 0 ? 1 : 0; });
+    labels.MainPanel_2_NothingToWear = &SayWhenEmpty(*quest.ItemList);
     AddPickerRow(quest, takeOffRow, theme::Brick);
     for (int row = 1; row <= MaxItemRows; ++row)
         AddPickerRow(quest, row, theme::Ink);

@@ -4,6 +4,7 @@
 #include "home/GouseiController.h"
 #include "home/LocalizeController.h"
 #include "home/Panel01Controller.h"
+#include "scene/home/Home.h"
 #include "scene/house/HouseWindows.h"
 #include "ui/Widgets.h"
 
@@ -57,8 +58,12 @@ void BuildTabs(Node& card, House& house, LocalizeController& labels)
 void BuildRows(Node& card, House& house, LocalizeController& labels)
 {
     ui::Box(card, "Well", Well, theme::Sand, theme::CornerRadius);
-    Node& content = ui::ScrollList(card, "Items", Well.Inset(12, 12), Spacing).Content();
+    engine::ScrollView& list = ui::ScrollList(card, "Items", Well.Inset(12, 12), Spacing);
+    Node& content = list.Content();
     house.itemContent = &content;
+    // An empty category says so in the words of the quest tab's list.
+    engine::Text& nothing = SayWhenEmpty(list);
+    ui::Follow(list.Owner(), [&nothing, &labels] { nothing.SetText(labels.MainPanel_2_NothingToWear->GetText()); });
 
     const auto add = [&](const std::string& name, engine::Color color, engine::Image*& mark, engine::Text*& text) {
         ui::Button row = ui::Button::Area(content, name, {0, 0, content.size.x, RowHeight});
