@@ -190,9 +190,9 @@ void Panel02Controller::StatusUpdate()
         {Health, std::to_string(status.TotalMaxHP())},
         {Attack, std::to_string(status.TotalATK())},
         {Defence, std::to_string(status.TotalDEF())},
-        {JapaneseOr("速さ: ", "SPD : "), game.GetStarString(status.spd)},
-        {JapaneseOr("跳び: ", "JUMP: "), game.GetStarString(status.jump)},
-        {JapaneseOr("幸運: ", "LUCK: "), game.GetStarString(status.luck)},
+        {JapaneseOr("速さ: ", "SPD : "), StarsWithPlaces(status.spd)},
+        {JapaneseOr("跳び: ", "JUMP: "), StarsWithPlaces(status.jump)},
+        {JapaneseOr("幸運: ", "LUCK: "), StarsWithPlaces(status.luck)},
         {Experience, std::to_string(status.exp)},
         {NextLevel, game.GetNextLvExp(status)},
     }};

@@ -82,9 +82,9 @@ void Panel03Controller::UpdateRirekiKelpoStatus()
     ShowLine(texKirokuHP, Health, std::to_string(status.hp));
     ShowLine(texKirokuATK, Attack, std::to_string(status.TotalATK()));
     ShowLine(texKirokuDEF, Defence, std::to_string(status.TotalDEF()));
-    ShowLine(texKirokuSPD, JapaneseOr("速: ", "SPD : "), game.GetStarString(status.spd));
-    ShowLine(texKirokuJUMP, JapaneseOr("跳: ", "JUMP: "), game.GetStarString(status.jump));
-    ShowLine(texKirokuLUCK, JapaneseOr("運: ", "LUCK: "), game.GetStarString(status.luck));
+    ShowLine(texKirokuSPD, JapaneseOr("速: ", "SPD : "), StarsWithPlaces(status.spd));
+    ShowLine(texKirokuJUMP, JapaneseOr("跳: ", "JUMP: "), StarsWithPlaces(status.jump));
+    ShowLine(texKirokuLUCK, JapaneseOr("運: ", "LUCK: "), StarsWithPlaces(status.luck));
 }
 
 void Panel03Controller::UpdateRirekiSoubi()

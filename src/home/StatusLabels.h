@@ -2,6 +2,8 @@
 
 #include "core/Text4.h"
 
+#include <string>
+
 /// The labels of status and equipment lines that the quest tab and the log tab have in common.
 namespace StatusLabels {
 
@@ -22,5 +24,9 @@ constexpr Text4 Head = {"あたま: ", "Head: ", "Đầu: ", "头部: "};
 constexpr Text4 Body = {"からだ: ", "Body: ", "Thân thể: ", "身体: "};
 constexpr Text4 Foreleg = {"まえ足: ", "Foreleg: ", "Chân trước: ", "前腿: "};
 constexpr Text4 HindLeg = {"後ろ足: ", "Hind leg: ", "Chân sau: ", "后腿: "};
+
+/// Speed, jump or luck: its stars as the game counts them, followed in faint ink by the places of those still missing,
+/// up to the four that a stat can reach, so that no stars read as nothing.
+std::string StarsWithPlaces(int stars);
 
 } // namespace StatusLabels

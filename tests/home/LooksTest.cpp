@@ -1,7 +1,10 @@
 #include "core/Gobj.h"
 #include "engine/Image.h"
+#include "engine/render/RichText.h"
 #include "home/House.h"
+#include "home/LocalizeController.h"
 #include "home/Panel02Controller.h"
+#include "home/Panel03Controller.h"
 #include "support/Actions.h"
 #include "ui/Theme.h"
 
@@ -19,6 +22,23 @@ bool IsWithin(const engine::Node& node, const engine::Node& ancestor)
         if (at == &ancestor)
             return true;
     return false;
+}
+
+/// The stars of a status line as they are seen: each one in full ink as itself, and each faint place as ".".
+std::string SeenStars(const engine::Text& line)
+{
+    const engine::RichText rich = engine::ParseRichText(line.GetText());
+    const auto isFaint = [&rich](std::size_t at) {
+        return std::ranges::any_of(rich.runs, [at](const engine::RichText::Run& run) {
+            return run.begin <= at && at < run.end && run.color.a < 1;
+        });
+    };
+    std::string seen;
+    for (std::size_t at = 0; at < rich.plain.size(); ++at)
+        for (const std::string_view star : {"★", "☆"})
+            if (rich.plain.compare(at, star.size(), star) == 0)
+                seen += isFaint(at) ? "." : std::string(star);
+    return seen;
 }
 
 class Looks : public House
@@ -256,6 +276,30 @@ TEST_F(Looks, EmptyAndOpenStatesAreSeen)
         EXPECT_FALSE(pd().fShowPanel03Soubi) << close;
         EXPECT_FALSE(isGold()) << close;
     }
+}
+
+// Speed, jump and luck show faintly the places of the stars that they lack, so that none of them reads as blank: on
+// the quest tab and in the log's snapshot of the cat.
+TEST_F(Looks, StarsThatAStatLacksShowTheirPlaces)
+{
+    LocalizeController& labels = LocalizeController::Ins();
+    game.Tap("QuestTab"); // a cat of level 1, with no stars yet
+    for (const engine::Text* line : {labels.MainPanel_2_SPD, labels.MainPanel_2_JUMP, labels.MainPanel_2_LUCK})
+        EXPECT_EQ(SeenStars(*line), "....") << line->PlainText();
+
+    actions::ChooseDestination(game, Cave, 1);
+    actions::Depart(game);
+    actions::WelcomeBack(game);
+    for (Gdb::BoukenData& row : pd().arrayBD[1].boukenData) {
+        row.KelpoData.spd = 0;
+        row.KelpoData.jump = 3;
+        row.KelpoData.luck = 9; // beyond the most, which shows as four white stars
+    }
+    game.Tap("LogTab");
+    const Panel03Controller& log = Panel03Controller::Ins();
+    EXPECT_EQ(SeenStars(*log.texKirokuSPD), "....");
+    EXPECT_EQ(SeenStars(*log.texKirokuJUMP), "★★★.");
+    EXPECT_EQ(SeenStars(*log.texKirokuLUCK), "☆☆☆☆");
 }
 
 } // namespace
