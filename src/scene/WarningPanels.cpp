@@ -87,28 +87,27 @@ void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& label
                            .OnClick(&Gfun::HideWarning)
                            .Root();
 
-    // Over one of the house's windows a message is a card as tall as its text at the foot of the window's card, so
-    // that what the window shows above it, as the ingredients that a recipe lacks, stays in sight.
-    const engine::Rect standard = panel.dialog.card.Box();
+    // A message is a card as tall as its text, which grows upwards from a foot that stays in place, and its button
+    // with it. Over one of the house's windows the foot is that of the window's card, so that what the window shows
+    // above it, as the ingredients that a recipe lacks, stays in sight; elsewhere a message of one line stands in the
+    // middle of where the question would. Either way the card is as wide as the buttons along a window's foot.
     const engine::Rect textBox = panel.text.Owner().Box();
     const engine::Rect okBox = ok.Box();
     const float pictureBottom = panel.picture.Owner().Box().Bottom();
+    const float oneLine =
+        pictureBottom + theme::Body.size * theme::Body.lineHeight + 2 * theme::Margin + theme::ButtonHeight + Padding;
+    const float catFoot = CatCard.y + (CatCard.height + oneLine) / 2;
     engine::Node& shadow = *panel.dialog.root.Children().front();
-    ui::Follow(panel.dialog.root, [&card = panel.dialog.card, &text = panel.text, &picture = panel.picture.Owner(), &ok,
-                                   &shadow, standard, textBox, okBox, pictureBottom] {
-        engine::Rect box = standard;
-        engine::Rect message = textBox;
-        if (const std::optional<engine::Rect> window = OpenHouseWindow()) {
-            // As wide as the window's buttons along its foot, which it covers.
-            const float width = window->width - 2 * theme::Margin;
-            // Measured in a box of the standard height whenever it may not have the room that it needs.
-            if (text.Owner().size.x != width - 2 * Padding || text.ShownSize() < text.style.size)
-                text.Owner().Place({Padding, textBox.y, width - 2 * Padding, textBox.height});
-            const float textHeight = text.Extent().y + 2 * theme::Margin;
-            const float height = pictureBottom + textHeight + theme::ButtonHeight + Padding;
-            box = {window->x + theme::Margin, window->Bottom() - theme::Margin - height, width, height};
-            message = {Padding, pictureBottom, width - 2 * Padding, textHeight};
-        }
+    const auto arrange = [&card = panel.dialog.card, &text = panel.text, &picture = panel.picture.Owner(), &ok, &shadow,
+                          textBox, okBox, pictureBottom](const engine::Rect& within, float foot) {
+        const float width = within.width - 2 * theme::Margin;
+        // Measured in a box of the largest height whenever it may not have the room that it needs.
+        if (text.Owner().size.x != width - 2 * Padding || text.ShownSize() < text.style.size)
+            text.Owner().Place({Padding, textBox.y, width - 2 * Padding, textBox.height});
+        const float textHeight = text.Extent().y + 2 * theme::Margin;
+        const float height = pictureBottom + textHeight + theme::ButtonHeight + Padding;
+        const engine::Rect box{within.x + theme::Margin, foot - height, width, height};
+        const engine::Rect message{Padding, pictureBottom, width - 2 * Padding, textHeight};
         if (box == card.Box() && message == text.Owner().Box())
             return;
         card.Place(box);
@@ -116,6 +115,14 @@ void BuildMessage(engine::Node& parent, Gobj& objects, LocalizeController& label
         text.Owner().Place(message);
         picture.Place({(box.width - picture.size.x) / 2, Padding, picture.size.x, picture.size.y});
         ok.Place({(box.width - okBox.width) / 2, box.height - Padding - okBox.height, okBox.width, okBox.height});
+    };
+    // In place before the first frame, for a message that is shown before it.
+    arrange(CatCard, catFoot);
+    ui::Follow(panel.dialog.root, [arrange, catFoot] {
+        if (const std::optional<engine::Rect> window = OpenHouseWindow())
+            arrange(*window, window->Bottom() - theme::Margin);
+        else
+            arrange(CatCard, catFoot);
     });
 }
 

@@ -176,6 +176,27 @@ TEST_F(Looks, TheChosenRecipeIsGoldAndItsRefusalLeavesTheIngredientsInSight)
     EXPECT_TRUE(game.BadTexts().empty());
 }
 
+// A refusal is one card, as tall as its line, whether it refuses a departure on the quest tab or a recipe over the
+// house's window.
+TEST_F(Looks, RefusalsShareOneCard)
+{
+    const auto refusal = [&](const char* message) {
+        game.Step();
+        EXPECT_EQ(game.TextOf("Warning/Card/Message"), message);
+        const engine::Rect card = CanvasBox(*game.Find("Warning").Find("Card"));
+        game.Tap("WarningOK");
+        return card.Size();
+    };
+    game.Tap("QuestTab");
+    game.Tap("Go");
+    const engine::Vec2 departure = refusal("Choose a destination!");
+    SwitchOnAndRedraw(SwFog);
+    Tap({"Materials", "Text_Item1", "Make"});
+    const engine::Vec2 recipe = refusal("Not enough ingredients!");
+    EXPECT_EQ(departure.x, recipe.x);
+    EXPECT_EQ(departure.y, recipe.y);
+}
+
 // The banner's strip is kept bright under every question, warning and sheet: each dims what lies below it alone.
 TEST_F(Looks, TheBannerStaysBrightUnderEveryQuestionAndSheet)
 {
