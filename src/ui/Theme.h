@@ -41,6 +41,10 @@ inline constexpr engine::TextStyle Prose{
     .size = 42, .lineHeight = 1.4f, .align = engine::Align::Left, .verticalAlign = engine::VerticalAlign::Top};
 inline constexpr engine::TextStyle Caption{.size = 34};
 inline constexpr engine::TextStyle ButtonText{.size = 44, .lineHeight = 1.15f, .bold = true};
+/// The size of the names in a list of items or recipes: 20 px in a window of 540 x 960, at which the tall letters of
+/// the Latin face stand 15 px high, and kana and Chinese characters higher. A longer name takes two balanced lines at
+/// it, and shrinks only when those are not enough.
+inline constexpr float ListTextSize = 40;
 
 /// A style that reads over a picture.
 constexpr engine::TextStyle Outlined(engine::TextStyle style, Color outline = Outline)

@@ -5,6 +5,7 @@
 #include "home/Panel01Controller.h"
 #include "screens/Screens.h"
 #include "talk/TonuTalkController.h"
+#include "ui/Theme.h"
 
 #include <set>
 
@@ -51,6 +52,15 @@ std::set<float> SizesOf(const std::vector<const engine::Text*>& texts)
     return sizes;
 }
 
+/// The names of a list are shown at one size, and in every language at no less than the size of lists.
+void ExpectListSize(const std::vector<const engine::Text*>& names, const std::string& list)
+{
+    const std::set<float> sizes = SizesOf(names);
+    ASSERT_FALSE(sizes.empty()) << list;
+    EXPECT_EQ(sizes.size(), 1) << list;
+    EXPECT_GE(*sizes.begin(), theme::ListTextSize) << list;
+}
+
 } // namespace
 
 TEST_P(Screens, HouseTalks)
@@ -89,9 +99,13 @@ TEST_P(Screens, HouseWindows)
 {
     EnterFullHouse(game);
     game.Tap("Belongings");
+    const Panel01Controller& house = Panel01Controller::Ins();
+    std::vector<const engine::Text*> names{house.dispSoubi1Name, house.dispSoubi2Name};
+    names.insert(names.end(), house.dispItemName.begin(), house.dispItemName.end());
     for (int sid = SidKichouhin; sid >= SidAtama; --sid) {
         game.Tap("Category" + std::to_string(sid));
         ExpectTextsFit(game);
+        ExpectListSize(names, "category " + std::to_string(sid));
         for (int row = 1; row <= Gfun::Ins().pd.haveItemNum[sid]; ++row) {
             Panel01Controller::Ins().OnClickItem(row);
             EXPECT_FALSE(Panel01Controller::Ins().textTalk->Overflows()) << game.TextOf("TalkBox");
@@ -109,13 +123,16 @@ TEST_P(Screens, HouseWindows)
     }
     game.Tap("Text_Item4");
     Look("house_crafting");
-    std::vector<const engine::Text*> recipes, ingredients;
+    std::vector<const engine::Text*> recipes, ingredients, counts;
     for (int recipe = 1; recipe <= Panel01Controller::RecipeCount; ++recipe)
         recipes.push_back(Panel01Controller::Ins().textZairyoItemList[recipe]);
-    for (int k = 1; k <= Panel01Controller::MaxIngredients; ++k)
+    for (int k = 1; k <= Panel01Controller::MaxIngredients; ++k) {
         ingredients.push_back(game.Find("Ingredient" + std::to_string(k) + "/Name").Get<engine::Text>());
-    EXPECT_EQ(SizesOf(recipes).size(), 1);
-    EXPECT_EQ(SizesOf(ingredients).size(), 1);
+        counts.push_back(game.Find("Ingredient" + std::to_string(k) + "/Counts").Get<engine::Text>());
+    }
+    ExpectListSize(recipes, "recipes");
+    ExpectListSize(ingredients, "ingredients");
+    ExpectListSize(counts, "counts");
     game.Tap("Make"); // short of aluminum claws
     Look("house_crafting_refusal");
     game.Tap("WarningOK");

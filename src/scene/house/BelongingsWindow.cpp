@@ -24,7 +24,8 @@ constexpr float Spacing = 9;
 constexpr float FooterTop = 816;
 constexpr float FooterButtonWidth = 408;
 constexpr engine::TextStyle TabText{.size = 38, .lineHeight = 1.1f, .bold = true, .align = engine::Align::Left};
-constexpr engine::TextStyle RowText{.size = 40, .lineHeight = 1.1f, .wraps = false, .align = engine::Align::Left};
+constexpr engine::TextStyle RowText{
+    .size = theme::ListTextSize, .lineHeight = 1.1f, .balances = true, .align = engine::Align::Left};
 
 /// The gold that marks what is chosen, laid over a button's face and under its label.
 engine::Image* AddMark(Node& face)

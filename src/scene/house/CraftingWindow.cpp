@@ -13,10 +13,11 @@ using engine::Node;
 using engine::Rect;
 using House = Panel01Controller;
 
-constexpr Rect RecipeWell{24, 24, 408, 1200};
-constexpr Rect Sheet{456, 24, 552, 1200};
-constexpr Rect Row{25, 0, 358, 108};
-constexpr float RowSpacing = 8;
+constexpr Rect RecipeWell{24, 24, 432, 1200};
+constexpr Rect Sheet{480, 24, 528, 1200};
+// Ten rows fill the well, as tall as they can be for two lines of a long name.
+constexpr Rect Row{25, 0, 382, 114};
+constexpr float RowSpacing = 4;
 constexpr float IngredientHeight = 88;
 constexpr float FooterTop = 1248;
 constexpr std::string_view NamePadding = "\u3000"; ///< with which the controller lines the counts up
@@ -24,10 +25,10 @@ constexpr std::string_view NamePadding = "\u3000"; ///< with which the controlle
 void BuildRecipeList(Node& card, House& house, LocalizeController& labels)
 {
     // Two lines of a long name need more of the row than a button's label is given.
-    constexpr engine::TextStyle Name{.size = 38, .lineHeight = 1.1f, .bold = true, .balances = true};
-    constexpr float NameInset = 8;
+    constexpr engine::TextStyle Name{.size = theme::ListTextSize, .lineHeight = 1.1f, .bold = true, .balances = true};
+    constexpr float NameInset = 6;
     Node& well = ui::Box(card, "Well", RecipeWell, theme::Sand, theme::CornerRadius).Owner();
-    const Rect column = well.Area().Inset(0, theme::Margin);
+    const Rect column = well.Area().Inset(0, theme::Margin / 2);
     Node& rows = well.AddChild("Recipes", column);
     rows.Add<engine::VerticalLayout>(RowSpacing);
 
@@ -58,11 +59,15 @@ void BuildRecipeList(Node& card, House& house, LocalizeController& labels)
 engine::Text& ShowInColumns(engine::Text& row)
 {
     constexpr engine::TextStyle Name{
-        .size = 38, .minSize = 32, .lineHeight = 1.05f, .bold = true, .balances = true, .align = engine::Align::Left};
-    constexpr engine::TextStyle Counts{.size = 38, .bold = true, .wraps = false, .align = engine::Align::Right};
+        .size = theme::ListTextSize, .lineHeight = 1.05f, .bold = true, .balances = true, .align = engine::Align::Left};
+    constexpr engine::TextStyle Counts{
+        .size = theme::ListTextSize, .bold = true, .wraps = false, .align = engine::Align::Right};
     row.enabled = false;
-    engine::Text& name = ui::Label(row.Owner(), "Name", {0, 4, 340, IngredientHeight - 4}, Name);
-    engine::Text& counts = ui::Label(row.Owner(), "Counts", {348, 4, 140, IngredientHeight - 4}, Counts);
+    constexpr float CountsWidth = 124; // "00/00"
+    const float nameWidth = row.Owner().size.x - CountsWidth - 8;
+    engine::Text& name = ui::Label(row.Owner(), "Name", {0, 4, nameWidth, IngredientHeight - 4}, Name);
+    engine::Text& counts =
+        ui::Label(row.Owner(), "Counts", {nameWidth + 8, 4, CountsWidth, IngredientHeight - 4}, Counts);
     ui::Follow(row.Owner(), [&row, &name, &counts] {
         std::string_view line = row.GetText();
         const std::size_t blank = line.rfind(' ');
@@ -83,24 +88,24 @@ void BuildRecipeSheet(Node& card, House& house, LocalizeController& labels)
     constexpr engine::TextStyle Left{.size = 34, .align = engine::Align::Left};
     constexpr engine::TextStyle Right{.size = 34, .align = engine::Align::Right};
     house.textZairyouFix1 = labels.MainPanel_1_Zairyo_Fix1 =
-        &ui::Label(sheet, "ProductHeading", {24, 32, 504, 56}, theme::Caption, theme::FadedInk);
-    house.textZairyouItemName = labels.MainPanel_1_Zairyo_Item_Name =
-        &ui::Label(sheet, "Product", {24, 88, 504, 140}, {.size = 52, .bold = true, .balances = true}, theme::Wood);
+        &ui::Label(sheet, "ProductHeading", {24, 32, Sheet.width - 48, 56}, theme::Caption, theme::FadedInk);
+    house.textZairyouItemName = labels.MainPanel_1_Zairyo_Item_Name = &ui::Label(
+        sheet, "Product", {24, 88, Sheet.width - 48, 140}, {.size = 52, .bold = true, .balances = true}, theme::Wood);
     house.textZairyouFix2 = labels.MainPanel_1_Zairyo_Fix2 =
         &ui::Label(sheet, "MaterialHeading", {32, 252, 200, 56}, Left, theme::FadedInk);
     house.textZairyouFix3 = labels.MainPanel_1_Zairyo_Fix3 =
-        &ui::Label(sheet, "CountHeading", {240, 252, 280, 56}, Right, theme::FadedInk);
+        &ui::Label(sheet, "CountHeading", {240, 252, Sheet.width - 272, 56}, Right, theme::FadedInk);
 
     std::vector<engine::Text*> names;
     for (int k = 1; k <= House::MaxIngredients; ++k) {
-        const Rect box{32, 312 + (k - 1) * IngredientHeight, 488, IngredientHeight};
+        const Rect box{32, 312 + (k - 1) * IngredientHeight, Sheet.width - 64, IngredientHeight};
         engine::Text& row = ui::Label(sheet, "Ingredient" + std::to_string(k), box);
         ui::Box(row.Owner(), "Rule", {0, 0, box.width, 3}, theme::Sand);
         house.textZairyou[k] = labels.MainPanel_1_Zairyo_Zairyo[k - 1] = &row;
         names.push_back(&ShowInColumns(row));
     }
     ui::OneSize(names);
-    ui::Picture(sheet, "Grandpa", {76, 784, 400, 400}, "sprites/tonuto_stand");
+    ui::Picture(sheet, "Grandpa", {(Sheet.width - 400) / 2, 784, 400, 400}, "sprites/tonuto_stand");
 }
 
 } // namespace
