@@ -12,6 +12,8 @@ player=()
 [ "$(id -u)" != 0 ] || player=(setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search)
 
 is_up_or_gone() { find_window || ! kill -0 "$pid" 2>/dev/null; }
+# The first frame is drawn once start-up is over; the title and the home screen are bright.
+is_drawn() { find_window && [ "$(import -window "$window" -format '%[fx:mean > 0.2]' info:)" = 1 ]; }
 
 # start_home [OUTPUT]: the game on its home screen, with an old save to tell its closing save by. Its output goes to
 # OUTPUT, or its log to game.log.
@@ -38,8 +40,7 @@ close() {
 mkfifo "$work/output"
 start_home "$work/output"
 head -c 1 "$work/output" >/dev/null
-eventually "the window did not open" is_up_or_gone
-sleep 2
+eventually "the window was not drawn" is_drawn
 close 0 "a broken output pipe"
 is_saved || fail "a broken output pipe lost the closing save"
 
@@ -56,9 +57,8 @@ rm -f "$folder/lock"
 chmod 0111 "$folder"
 start_home
 eventually "the window did not open" is_up_or_gone
-sleep 2
+eventually "no line about the folder that could not be locked" grep -q "cannot lock $folder" "$work/game.log"
 close 1 "a folder that cannot be locked"
 ! is_saved || fail "a game that could not lock its folder saved"
-grep -q "cannot lock $folder" "$work/game.log" || fail "no line about the folder that could not be locked"
 chmod 0700 "$folder"
 echo "The game holds where things around it go wrong."
