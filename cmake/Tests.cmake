@@ -9,7 +9,7 @@ target_include_directories(kelpo-support PUBLIC tests)
 target_link_libraries(kelpo-support PUBLIC kelpo ZLIB::ZLIB)
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-list(REMOVE_ITEM TEST_SOURCES ${SUPPORT_SOURCES})
+list(REMOVE_ITEM TEST_SOURCES ${SUPPORT_SOURCES} "${PROJECT_SOURCE_DIR}/tests/platform/NfsLocks.cpp")
 add_executable(kelpo-tests ${TEST_SOURCES})
 target_link_libraries(kelpo-tests PRIVATE kelpo-support GTest::gmock_main)
 # The wording test reads the lines where they are written.
@@ -31,6 +31,10 @@ foreach(script real-window real-notification real-conditions)
     set_tests_properties(Desktop.${script} PROPERTIES TIMEOUT 300 RESOURCE_LOCK display
         ENVIRONMENT "SAVE_KEY=${KELPO_SAVE_KEY};SAVE_IV=${KELPO_SAVE_IV}")
 endforeach()
+# The locks of a network file system, for the game's data folder.
+add_library(kelpo-nfs-locks MODULE tests/platform/NfsLocks.cpp)
+target_link_libraries(kelpo-nfs-locks PRIVATE ${CMAKE_DL_LIBS})
+set_property(TEST Desktop.real-conditions APPEND PROPERTY ENVIRONMENT "NFS_LOCKS_LIBRARY=$<TARGET_FILE:kelpo-nfs-locks>")
 
 add_test(NAME Build.refused-settings COMMAND "${PROJECT_SOURCE_DIR}/tests/build/refused-settings.sh" "${PROJECT_SOURCE_DIR}")
 set_tests_properties(Build.refused-settings PROPERTIES TIMEOUT 300)

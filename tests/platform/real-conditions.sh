@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the real executable where things around it go wrong: the reader of its output goes away, and its data folder
-# cannot be read, or not even locked.
-# usage: SAVE_KEY=... SAVE_IV=... real-conditions.sh EXECUTABLE
+# Runs the real executable where things around it go wrong: the reader of its output goes away, its data folder cannot
+# be read, or not even locked, and its home is on a network file system.
+# usage: SAVE_KEY=... SAVE_IV=... NFS_LOCKS_LIBRARY=... real-conditions.sh EXECUTABLE
 source "$(dirname "$0")/desktop.sh"
 
 folder="$XDG_DATA_HOME/KelpoQuest"
@@ -10,6 +10,8 @@ write_save '{"NowPhase":"MainPhase"}'
 # Root could read and write a folder whatever its mode; the game runs without that power, as any player does.
 player=()
 [ "$(id -u)" != 0 ] || player=(setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search)
+# What the game is started through besides, such as the locks of another file system.
+through=()
 
 is_up_or_gone() { find_window || ! kill -0 "$pid" 2>/dev/null; }
 # The first frame is drawn once start-up is over; the title and the home screen are bright.
@@ -20,9 +22,9 @@ is_drawn() { find_window && [ "$(import -window "$window" -format '%[fx:mean > 0
 start_home() {
     touch -d 2000-01-01 "$save"
     if [ $# = 1 ]; then
-        "${player[@]}" "$game" >"$1" 2>&1 &
+        "${player[@]}" "${through[@]}" "$game" >"$1" 2>&1 &
     else
-        "${player[@]}" "$game" >/dev/null 2>"$work/game.log" &
+        "${player[@]}" "${through[@]}" "$game" >/dev/null 2>"$work/game.log" &
     fi
     pid=$!
 }
@@ -61,4 +63,22 @@ eventually "no line about the folder that could not be locked" grep -q "cannot l
 close 1 "a folder that cannot be locked"
 ! is_saved || fail "a game that could not lock its folder saved"
 chmod 0700 "$folder"
+
+# On a network file system an exclusive lock needs a file that is open for writing, and a folder never is.
+through=(env LD_PRELOAD="$NFS_LOCKS_LIBRARY")
+start_home
+eventually "the window did not open on a network file system" is_up_or_gone
+refuses "already running" "${player[@]}" "${through[@]}" timeout 20 "$game"
+close 0 "a network file system"
+is_saved || fail "a game on a network file system lost the closing save"
+
+# Where the file system offers no locks at all, nothing can keep a second copy out, and the game plays all the same.
+through=(env LD_PRELOAD="$NFS_LOCKS_LIBRARY" NFS_LOCKS=none)
+start_home
+eventually "the window did not open without locks" is_up_or_gone
+close 0 "a file system without locks"
+is_saved || fail "a game without locks lost the closing save"
+grep -q "offers no locks" "$work/game.log" || fail "no line about the file system that offers no locks"
+through=()
+
 echo "The game holds where things around it go wrong."

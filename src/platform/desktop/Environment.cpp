@@ -51,6 +51,24 @@ std::string LanguageCode()
     return "en";
 }
 
+/// Where a file system keeps no locks, as a network one whose server runs no lock manager. ENOTSUP is EOPNOTSUPP.
+bool OffersNoLocks(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+/// For writing, as a network file system grants an exclusive lock only on such a file; for reading where writing is
+/// refused, as for a lock file that was made read-only. Not blocking: a pipe in the file's place would otherwise hold
+/// up the start, and is dropped at once.
+int OpenLockFile(const std::string& file)
+{
+    constexpr int Flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int descriptor = open(file.c_str(), O_WRONLY | Flags, 0600);
+    if (descriptor >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
+        return descriptor;
+    return open(file.c_str(), O_RDONLY | Flags, 0600);
+}
+
 } // namespace
 
 Device DesktopDevice()
@@ -74,19 +92,19 @@ std::string FindAssetDirectory()
 
 // A lock file needs no right to read the directory, only to enter it, and once made not even the right to write in
 // it. The directory itself is locked as well where it can be read, as earlier builds of the game did, so that a copy
-// of one of them is kept out too. Either lock keeps a second copy out; only where neither can be had does the game not
-// know whether it is alone.
+// of one of them is kept out too; a network file system never grants that one. Either lock keeps a second copy out;
+// where neither can be had, the game does not know whether it is alone, unless the file system has no locks to give.
 DataDirectoryLock::DataDirectoryLock(const std::string& directory)
 {
     std::error_code ignored;
     fs::create_directories(directory, ignored);
     const std::string file = (fs::path(directory) / LockFileName).string();
-    // Not blocking: a pipe in the file's place would otherwise hold up the start.
-    const int lockFile = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int lockFile = OpenLockFile(file);
     descriptors = {lockFile, open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     struct stat status;
     if (lockFile >= 0 && (fstat(lockFile, &status) != 0 || !S_ISREG(status.st_mode)))
         Drop(descriptors[0]);
+    bool hasNoLocks = false;
     for (int& descriptor : descriptors) {
         if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0)
             continue;
@@ -95,20 +113,21 @@ DataDirectoryLock::DataDirectoryLock(const std::string& directory)
         if (error == EWOULDBLOCK) {
             for (int& other : descriptors)
                 Drop(other);
-            throw std::runtime_error("another copy of the game is already running on " + directory);
+            outcome = Outcome::Taken;
+            return;
         }
+        hasNoLocks = hasNoLocks || OffersNoLocks(error);
     }
+    if (descriptors[0] >= 0 || descriptors[1] >= 0)
+        outcome = Outcome::Held;
+    else if (hasNoLocks)
+        outcome = Outcome::NotOffered;
 }
 
 DataDirectoryLock::~DataDirectoryLock()
 {
     for (int& descriptor : descriptors)
         Drop(descriptor);
-}
-
-bool DataDirectoryLock::IsHeld() const
-{
-    return descriptors[0] >= 0 || descriptors[1] >= 0;
 }
 
 void DataDirectoryLock::Drop(int& descriptor)

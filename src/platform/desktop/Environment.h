@@ -19,18 +19,28 @@ class DataDirectoryLock
 public:
     static constexpr const char* LockFileName = "lock";
 
-    /// Throws when another copy holds the directory.
+    enum class Outcome {
+        Held,
+        /// Another copy of the game holds the directory.
+        Taken,
+        /// Its file system has no locks at all, as a network one whose server runs no lock manager: nothing can keep a
+        /// second copy out.
+        NotOffered,
+        /// No lock could be had there, for want of rights or otherwise: another copy might then be using it unseen.
+        Unavailable,
+    };
+
     explicit DataDirectoryLock(const std::string& directory);
     DataDirectoryLock(const DataDirectoryLock&) = delete;
     ~DataDirectoryLock();
 
-    /// False where the directory could not be locked at all: another copy might then be using it unseen.
-    bool IsHeld() const;
+    Outcome GetOutcome() const { return outcome; }
 
 private:
     static void Drop(int& descriptor);
 
     std::array<int, 2> descriptors{-1, -1}; ///< The lock file and the directory
+    Outcome outcome = Outcome::Unavailable;
 };
 
 } // namespace platform
