@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -21,22 +20,31 @@ int Play()
     const platform::Device device = platform::DesktopDevice();
     const std::string assets = platform::FindAssetDirectory();
     const platform::DataDirectoryLock lock(device.dataDirectory);
-    if (lock.GetOutcome() == platform::DataDirectoryLock::Outcome::Taken)
-        throw std::runtime_error("another copy of the game is already running on " + device.dataDirectory);
     platform::Window window(assets);
 
     engine::SystemClock clock;
     const auto random = engine::MakeSeededRandom(std::random_device()());
     const auto audio = engine::OpenAudioDevice(assets);
     engine::Engine engine({clock, *random, *audio, assets});
-    if (lock.GetOutcome() == platform::DataDirectoryLock::Outcome::NotOffered)
-        std::fprintf(stderr, "The file system of %s offers no locks: nothing keeps a second copy of the game out.\n",
-                     device.dataDirectory.c_str());
-    if (lock.GetOutcome() == platform::DataDirectoryLock::Outcome::Unavailable) {
-        std::fprintf(stderr, "Kelpo Quest cannot lock %s, and does not start.\n", device.dataDirectory.c_str());
-        platform::InstallUnguardedRefusal(engine.Root().AddChild("Platform", engine.Root().Area()), device);
+    const auto refuse = [&](void (*install)(engine::Node&, const platform::Device&)) {
+        install(engine.Root().AddChild("Platform", engine.Root().Area()), device);
         window.Run(engine);
         return EXIT_FAILURE;
+    };
+    const char* folder = device.dataDirectory.c_str();
+    switch (lock.GetOutcome()) {
+    case platform::DataDirectoryLock::Outcome::Held:
+        break;
+    case platform::DataDirectoryLock::Outcome::NotOffered:
+        std::fprintf(stderr, "The file system of %s offers no locks: nothing keeps a second copy of the game out.\n",
+                     folder);
+        break;
+    case platform::DataDirectoryLock::Outcome::Taken:
+        std::fprintf(stderr, "Kelpo Quest is already running on %s, and does not start a second time.\n", folder);
+        return refuse(platform::InstallSecondCopyRefusal);
+    case platform::DataDirectoryLock::Outcome::Unavailable:
+        std::fprintf(stderr, "Kelpo Quest cannot lock %s, and does not start.\n", folder);
+        return refuse(platform::InstallUnguardedRefusal);
     }
     scene::Build(engine.Root(), [&](engine::Node& layer) { platform::InstallDesktop(layer, device); });
     return window.Run(engine);

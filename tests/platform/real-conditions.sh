@@ -38,6 +38,24 @@ close() {
     [ "$status" = "$1" ] || fail "$2: the game closed with status $status"
 }
 
+shows_window() { xdotool search --all --onlyvisible --pid "$1" --name '^Kelpo Quest$' >/dev/null; }
+shows_window_or_is_gone() { shows_window "$1" || ! kill -0 "$1" 2>/dev/null; }
+
+# second_copy_refuses WHAT: a copy started beside the running one says in a window of its own that the game is already
+# open, and closes as a failure.
+second_copy_refuses() {
+    local second status=0
+    kill -0 "$pid" 2>/dev/null || fail "$1: the game ended before a second copy was started"
+    "${player[@]}" "${through[@]}" "$game" >/dev/null 2>"$work/second.log" &
+    second=$!
+    eventually "$1: the second copy neither showed a window nor ended" shows_window_or_is_gone "$second"
+    shows_window "$second" || { wait "$second" || status=$?; fail "$1: a second copy ended with $status and no window"; }
+    eventually "$1: no line about the copy that is already running" grep -q "already running" "$work/second.log"
+    kill -TERM "$second"
+    wait "$second" || status=$?
+    [ "$status" = 1 ] || fail "$1: the second copy closed with status $status"
+}
+
 # The reader of the output takes the first line and goes; the lines of the start-up come after it.
 mkfifo "$work/output"
 start_home "$work/output"
@@ -50,7 +68,7 @@ is_saved || fail "a broken output pipe lost the closing save"
 chmod 0333 "$folder"
 start_home
 eventually "the window did not open" is_up_or_gone
-refuses "already running" "${player[@]}" timeout 20 "$game"
+second_copy_refuses "a folder that cannot be read"
 close 0 "a folder that cannot be read"
 is_saved || fail "a folder that cannot be read lost the closing save"
 
@@ -68,7 +86,7 @@ chmod 0700 "$folder"
 through=(env LD_PRELOAD="$NFS_LOCKS_LIBRARY")
 start_home
 eventually "the window did not open on a network file system" is_up_or_gone
-refuses "already running" "${player[@]}" "${through[@]}" timeout 20 "$game"
+second_copy_refuses "a network file system"
 close 0 "a network file system"
 is_saved || fail "a game on a network file system lost the closing save"
 

@@ -18,4 +18,7 @@ void InstallDesktop(engine::Node& layer, const Device& device, Notifications& no
 /// game does not start. Its one answer closes the window.
 void InstallUnguardedRefusal(engine::Node& layer, const Device& device);
 
+/// The same where another copy of the game already plays on the data directory.
+void InstallSecondCopyRefusal(engine::Node& layer, const Device& device);
+
 } // namespace platform
