@@ -3,11 +3,10 @@
 #include "BuildSettings.h"
 #include "core/Gfun.h"
 #include "engine/Engine.h"
+#include "engine/Folders.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
 #include "platform/Sharing.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -25,7 +24,7 @@ engine::Routine NativeShareController::TakeScreenshotAndShare()
     co_await engine::EndOfFrame();
 
     const platform::Platform& platform = platform::Platform::Ins();
-    std::filesystem::create_directories(platform.device.cacheDirectory);
+    engine::MakeFolders(platform.device.cacheDirectory);
     const std::string file = platform.device.cacheDirectory + "/shared img.png";
     co_await engine::Engine::Current().CapturePngAside(file);
     platform.sharing->Share(

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real executable where things around it go wrong: the reader of its output goes away, its data folder cannot
-# be read, or not even locked, and its home is on a network file system.
+# be read, or not even locked, its home is on a network file system, and everyone may enter what it makes.
 # usage: SAVE_KEY=... SAVE_IV=... NFS_LOCKS_LIBRARY=... real-conditions.sh EXECUTABLE
 source "$(dirname "$0")/desktop.sh"
 
@@ -98,5 +98,35 @@ close 0 "a file system without locks"
 is_saved || fail "a game without locks lost the closing save"
 grep -q "offers no locks" "$work/game.log" || fail "no line about the file system that offers no locks"
 through=()
+
+# Under a umask that opens everything to everyone, the folders that the game makes are still its player's alone, and
+# those that it finds are left as they are. It makes the data folder at its start, the save's folder at a save, and the
+# cache when a quest's end is to be announced from there.
+umask 000
+mkdir "$work/open"
+export XDG_DATA_HOME="$work/open/data" XDG_CACHE_HOME="$work/open/cache"
+folder="$XDG_DATA_HOME/KelpoQuest"
+save="$folder/SaveData/Pd.dat"
+mode_is() { [ "$(stat -c %a "$2")" = "$1" ] || fail "$2 was left at mode $(stat -c %a "$2"), not $1"; }
+"${player[@]}" "$game" 2>"$work/game.log" &
+pid=$!
+eventually "the window did not open in a new home" is_up_or_gone
+close 0 "a new home"
+mode_is 700 "$XDG_DATA_HOME"
+mode_is 700 "$folder"
+mode_is 777 "$work/open"
+write_save "$(printf '{"NowPhase":"MainPhase","fBoukenchu":true,"BoukenDanjonNumber":1,"BoukenMokuhyouKaisou":1,"tmpKelpoStatus":{"lv":1},"strEndTime":"%s"}' \
+    "$(date -d '+300 seconds' '+%Y/%m/%d %H:%M:%S')")"
+# With no message bus to reach, the notifier that the closing starts ends by itself.
+"${player[@]}" env -u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$game" 2>"$work/game.log" &
+pid=$!
+eventually "the home screen was not drawn" is_drawn
+# The player moves the folder away while the game has it loaded.
+mv "$folder/SaveData" "$work/open/moved"
+close 0 "a save whose folder went away"
+[ -f "$save" ] || fail "the game did not make the save's folder again"
+mode_is 700 "$folder/SaveData"
+mode_is 700 "$XDG_CACHE_HOME"
+mode_is 700 "$XDG_CACHE_HOME/KelpoQuest"
 
 echo "The game holds where things around it go wrong."

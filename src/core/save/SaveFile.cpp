@@ -1,5 +1,7 @@
 #include "core/save/SaveFile.h"
 
+#include "engine/Folders.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -114,7 +116,7 @@ std::optional<std::string> Read(const fs::path& file)
 void Replace(const fs::path& file, std::string_view bytes)
 {
     const fs::path temporary = file.string() + ".tmp";
-    fs::create_directories(file.parent_path());
+    engine::MakeFolders(file.parent_path());
     try {
         Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         output.Write(bytes);

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 
 #include "engine/Engine.h"
+#include "engine/Folders.h"
 #include "engine/Log.h"
 #include "notifier/Notifier.h"
 #include "platform/desktop/Environment.h"
@@ -59,7 +60,7 @@ void CheckPrivateFolder(const fs::path& folder)
 /// Makes the folder if need be, and throws unless it is a private one.
 void MakePrivateFolder(const fs::path& folder)
 {
-    fs::create_directories(folder.parent_path());
+    engine::MakeFolders(folder.parent_path());
     if (mkdir(folder.c_str(), OwnerOnly) != 0 && errno != EEXIST)
         throw std::system_error(errno, std::generic_category(), "cannot make " + folder.string());
     CheckPrivateFolder(folder);

@@ -1,6 +1,7 @@
 #include "platform/desktop/Environment.h"
 
 #include "BuildSettings.h"
+#include "engine/Folders.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -96,8 +97,11 @@ std::string FindAssetDirectory()
 // where neither can be had, the game does not know whether it is alone, unless the file system has no locks to give.
 DataDirectoryLock::DataDirectoryLock(const std::string& directory)
 {
-    std::error_code ignored;
-    fs::create_directories(directory, ignored);
+    try {
+        engine::MakeFolders(directory);
+    } catch (const fs::filesystem_error&) {
+        // Then nothing below can be opened either, which says what matters.
+    }
     const std::string file = (fs::path(directory) / LockFileName).string();
     const int lockFile = OpenLockFile(file);
     descriptors = {lockFile, open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
