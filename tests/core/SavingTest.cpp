@@ -7,12 +7,18 @@
 #include "support/Actions.h"
 #include "support/FullLogs.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -50,7 +56,17 @@ protected:
                 return -1;
             };
         };
-        wrap(system.open), wrap(system.write), wrap(system.fsync), wrap(system.close), wrap(system.rename);
+        wrap(system.open), wrap(system.makeTemporary), wrap(system.write), wrap(system.fsync), wrap(system.close),
+            wrap(system.rename);
+    }
+
+    /// The names in the save's folder.
+    std::set<std::string> Beside() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(game.SaveFile().parent_path()))
+            names.insert(entry.path().filename());
+        return names;
     }
 
     /// Writes the live record as it stands, past the game's own check, as only another program would.
@@ -79,6 +95,44 @@ protected:
     Game game;
     int calls = 0;
     int setAsideCount = 0;
+};
+
+/// Once a generous time has passed, reads from the pipe until it is destroyed: a save that opened the pipe would wait
+/// for a reader for ever, and so goes on, and the test fails instead of hanging.
+class PipeReader
+{
+public:
+    explicit PipeReader(const std::filesystem::path& pipe) : thread([this, pipe] { Read(pipe); }) {}
+    PipeReader(const PipeReader&) = delete;
+    ~PipeReader()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            isDone = true;
+        }
+        woken.notify_one();
+        thread.join();
+    }
+
+private:
+    void Read(const std::filesystem::path& pipe)
+    {
+        std::unique_lock lock(mutex);
+        if (woken.wait_for(lock, 30s, [this] { return isDone.load(); }))
+            return;
+        lock.unlock();
+        const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        char bytes[1 << 16];
+        while (!isDone)
+            if (read(reader, bytes, sizeof bytes) <= 0)
+                std::this_thread::sleep_for(1ms);
+        close(reader);
+    }
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::atomic<bool> isDone = false;
+    std::thread thread;
 };
 
 constexpr int GzipWindow = 16 + MAX_WBITS;
@@ -179,7 +233,7 @@ TEST_F(Saving, EachFileOperationMayFail)
         hasFailed = number < calls;
         EXPECT_EQ(game.Shows("could not be saved"), hasFailed);
         EXPECT_EQ(std::exchange(game.log.errors, {}).size(), hasFailed ? 1u : 0u);
-        EXPECT_FALSE(exists(game.SaveFile().concat(".tmp")));
+        EXPECT_EQ(Beside(), std::set<std::string>{"Pd.dat"});
 
         RestartWithoutSaving();
         outcomes.insert(pd().nowBoukenKillNum);
@@ -204,6 +258,7 @@ TEST_F(Saving, AKillAtAnyMomentLeavesTheOldGameOrTheNew)
         ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
     }
     EXPECT_GT(pd().nowBoukenKillNum, 1);
+    EXPECT_EQ(Beside(), std::set<std::string>{"Pd.dat"}) << "what the kills left";
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
@@ -217,6 +272,62 @@ TEST_F(Saving, AFailingDiskIsToldOnceAndPlayGoesOn)
     game.Step();
     EXPECT_TRUE(game.CanTap("StartButton"));
     EXPECT_EQ(game.log.errors.size(), 2u);
+}
+
+// Another user might put these in a folder that others may write to.
+TEST_F(Saving, WhatStandsBesideTheSaveIsNeitherOpenedNorRemoved)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = game.SaveFile().parent_path();
+    const fs::path elsewhere = game.directory.path / "elsewhere";
+    const std::pair<const char*, std::function<void(const fs::path&)>> planted[] = {
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a second name of another file", [&](const fs::path& at) { fs::create_hard_link(elsewhere, at); }},
+        {"a link to another file", [&](const fs::path& at) { fs::create_symlink(elsewhere, at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    int mark = 0;
+    // where the temporary file always was, and a name such as it has now
+    for (const std::string name : {"Pd.dat.tmp", ".Pd.dat-Kelpo1"}) {
+        for (const auto& [what, plant] : planted) {
+            SCOPED_TRACE(what + (" at " + name));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            WriteFile(elsewhere, "someone's own words");
+            plant(folder / name);
+            const fs::file_type type = fs::symlink_status(folder / name).type();
+            pd().nowBoukenKillNum = ++mark;
+            {
+                std::optional<PipeReader> reader;
+                if (type == fs::file_type::fifo)
+                    reader.emplace(folder / name);
+                Gfun::Ins().SaveGameData();
+            }
+            game.Step();
+
+            EXPECT_FALSE(game.Shows("could not be saved"));
+            EXPECT_THAT(std::exchange(game.log.errors, {}), testing::IsEmpty());
+            EXPECT_EQ(fs::symlink_status(folder / name).type(), type);
+            EXPECT_TRUE(ReadFile(elsewhere) == "someone's own words");
+            EXPECT_EQ(Beside(), (std::set<std::string>{name, "Pd.dat"}));
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(game.SaveFile())));
+            RestartWithoutSaving();
+            EXPECT_EQ(pd().nowBoukenKillNum, mark);
+        }
+    }
+
+    // What saves cut short have left goes with the next one; nothing else does.
+    fs::remove_all(folder);
+    for (const char* name : {"Pd.dat.tmp", ".Pd.dat-Kelpo1", ".Pd.dat-Kelpo", "Pd.dat-Kelpo1", ".Pd.dat-Kelpo!"})
+        WriteFile(folder / name, "half a save");
+    std::set<std::string> kept = {"Pd.dat", ".Pd.dat-Kelpo", "Pd.dat-Kelpo1", ".Pd.dat-Kelpo!"};
+    if (geteuid() == 0) {
+        WriteFile(folder / ".Pd.dat-Other1", "another user's");
+        ASSERT_EQ(chown((folder / ".Pd.dat-Other1").c_str(), 65534, 65534), 0);
+        kept.insert(".Pd.dat-Other1");
+    }
+    Gfun::Ins().SaveGameData();
+    EXPECT_EQ(Beside(), kept);
 }
 
 TEST_F(Saving, DamagedFilesAreSetAside)
@@ -357,7 +468,7 @@ TEST_F(Saving, ARecordThatLoadingWouldRefuseIsNotSavedOverAGoodOne)
     EXPECT_TRUE(game.Shows("could not be saved"));
     EXPECT_THAT(std::exchange(game.log.errors, {}), testing::ElementsAre(HasSubstr("lv is out of range: 0")));
     EXPECT_TRUE(ReadFile(game.SaveFile()) == good);
-    EXPECT_FALSE(exists(game.SaveFile().concat(".tmp")));
+    EXPECT_EQ(Beside(), std::set<std::string>{"Pd.dat"});
 
     RestartWithoutSaving();
     EXPECT_EQ(pd().KelpoStatus.exp, 7);

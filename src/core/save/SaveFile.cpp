@@ -3,8 +3,10 @@
 #include "engine/Folders.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -17,7 +19,6 @@ namespace {
 
 // Enough for twenty full logs that were stored without compression.
 constexpr std::uintmax_t MaxFileBytes = 128 << 20;
-constexpr mode_t OwnerOnly = 0600;
 
 [[noreturn]] void Fail(const char* action, const fs::path& path)
 {
@@ -25,12 +26,20 @@ constexpr mode_t OwnerOnly = 0600;
     throw std::system_error(error, std::generic_category(), std::string("cannot ") + action + " " + path.string());
 }
 
+/// What a call that opens a file gave: a descriptor, or -1 with `errno` set.
+struct Opened
+{
+    int descriptor;
+};
+
 /// An open file or directory.
 class Descriptor
 {
 public:
     Descriptor(const fs::path& path, int flags, const std::function<int(const char*, int)>& open = systemCalls.open)
-        : path(path), descriptor(open(path.c_str(), flags))
+        : Descriptor(path, Opened{open(path.c_str(), flags)})
+    {}
+    Descriptor(const fs::path& path, Opened opened) : path(path), descriptor(opened.descriptor)
     {
         if (descriptor < 0)
             Fail("open", path);
@@ -92,10 +101,46 @@ void Rename(const fs::path& from, const fs::path& to)
         Fail("rename", from);
 }
 
+// Hidden, and ending in six letters or digits, which mkostemp(3) puts in place of the X's.
+constexpr std::string_view RandomPart = "XXXXXX";
+
+std::string TemporaryPrefix(const fs::path& file)
+{
+    return "." + file.filename().string() + "-";
+}
+
+bool IsTemporaryName(const std::string& name, const fs::path& file)
+{
+    // Before each temporary file was new, there was one of a fixed name.
+    if (name == file.filename().string() + ".tmp")
+        return true;
+    const std::string prefix = TemporaryPrefix(file);
+    return name.size() == prefix.size() + RandomPart.size() && name.starts_with(prefix) &&
+           std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// A kill in the middle of a save leaves its temporary file. Only what can be nothing else is removed: a plain file of
+// this user's, under such a name, with no other name. A link, a pipe or a folder that stands there is left alone.
+void RemoveLeftovers(const fs::path& file)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        struct stat status;
+        if (IsTemporaryName(path.filename().string(), file) && ::lstat(path.c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1)
+            ::unlink(path.c_str());
+    }
+}
+
 } // namespace
 
 SystemCalls::SystemCalls()
-    : open([](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, OwnerOnly); }), read(::read),
+    : open([](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC); }),
+      makeTemporary([](char* pattern, int flags) { return ::mkostemp(pattern, flags | O_CLOEXEC); }), read(::read),
       write(::write), fsync(::fsync), close(::close), rename(std::rename)
 {}
 
@@ -113,12 +158,15 @@ std::optional<std::string> Read(const fs::path& file)
         .Read(size);
 }
 
+// The temporary file is made new, so that nothing which stands beside the save is ever opened: a pipe would hold the
+// game, and another file's link would be written through.
 void Replace(const fs::path& file, std::string_view bytes)
 {
-    const fs::path temporary = file.string() + ".tmp";
     engine::MakeFolders(file.parent_path());
+    RemoveLeftovers(file);
+    std::string temporary = (file.parent_path() / (TemporaryPrefix(file) + std::string(RandomPart))).string();
+    Descriptor output(temporary, Opened{systemCalls.makeTemporary(temporary.data(), 0)});
     try {
-        Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         output.Write(bytes);
         output.SyncAndClose();
         Rename(temporary, file);

@@ -13,7 +13,8 @@ namespace SaveFile {
 /// anything that the bytes themselves may cause later.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-/// Writes a temporary file beside `file`, syncs it and renames it over `file`, making the directory if need be.
+/// Writes a new temporary file beside `file`, syncs it and renames it over `file`, making the directory if need be.
+/// Whatever else stands beside it is never opened; only the temporary files that an earlier call left are removed.
 void Replace(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames `file` to a free name beside itself and returns that name.
@@ -25,6 +26,8 @@ struct SystemCalls
     SystemCalls();
 
     std::function<int(const char* path, int flags)> open;
+    /// Makes a new file from a name that ends in "XXXXXX", as mkostemp(3) does.
+    std::function<int(char* pattern, int flags)> makeTemporary;
     std::function<long(int descriptor, void* bytes, size_t count)> read;
     std::function<long(int descriptor, const void* bytes, size_t count)> write;
     std::function<int(int descriptor)> fsync;
