@@ -58,6 +58,11 @@ protected:
         };
         wrap(system.open), wrap(system.makeTemporary), wrap(system.write), wrap(system.fsync), wrap(system.close),
             wrap(system.rename);
+        renameNumber = -1;
+        system.rename = [this, inner = system.rename](const char* from, const char* to) {
+            renameNumber = calls;
+            return inner(from, to);
+        };
     }
 
     /// The names in the save's folder.
@@ -94,6 +99,7 @@ protected:
 
     Game game;
     int calls = 0;
+    int renameNumber = -1; ///< of the operation that put the new file in place, once it was reached
     int setAsideCount = 0;
 };
 
@@ -231,11 +237,14 @@ TEST_F(Saving, EachFileOperationMayFail)
         Gfun::Ins().SaveGameData();
         game.Step();
         hasFailed = number < calls;
-        EXPECT_EQ(game.Shows("could not be saved"), hasFailed);
+        // Once the new file is in place, the save is made, whatever fails after.
+        const bool isLost = hasFailed && (renameNumber < 0 || number <= renameNumber);
+        EXPECT_EQ(game.Shows("could not be saved"), isLost);
         EXPECT_EQ(std::exchange(game.log.errors, {}).size(), hasFailed ? 1u : 0u);
         EXPECT_EQ(Beside(), std::set<std::string>{"Pd.dat"});
 
         RestartWithoutSaving();
+        EXPECT_EQ(pd().nowBoukenKillNum, isLost ? 1 : 2);
         outcomes.insert(pd().nowBoukenKillNum);
     }
     EXPECT_EQ(outcomes, (std::set{1, 2}));
@@ -328,6 +337,25 @@ TEST_F(Saving, WhatStandsBesideTheSaveIsNeitherOpenedNorRemoved)
     }
     Gfun::Ins().SaveGameData();
     EXPECT_EQ(Beside(), kept);
+}
+
+TEST_F(Saving, ASaveIsMadeOnceItIsInPlaceThoughItsFolderCannotBeSynced)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = game.SaveFile().parent_path();
+    fs::create_directories(folder);
+    pd().nowBoukenKillNum = 5;
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec); // so it cannot be opened to be synced
+    {
+        const OrdinaryUser user;
+        Gfun::Ins().SaveGameData();
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    game.Step();
+    EXPECT_FALSE(game.Shows("could not be saved"));
+    EXPECT_THAT(game.log.errors, testing::ElementsAre(HasSubstr("its folder cannot be synced")));
+    RestartWithoutSaving();
+    EXPECT_EQ(pd().nowBoukenKillNum, 5);
 }
 
 TEST_F(Saving, DamagedFilesAreSetAside)

@@ -1,5 +1,9 @@
 #include "support/Fakes.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -83,6 +87,40 @@ LogRecord::LogRecord()
         if (level == engine::Log::Level::Error)
             errors.emplace_back(line);
     });
+}
+
+namespace {
+
+constexpr std::uint32_t Overrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+
+struct Capabilities
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+
+    Capabilities()
+    {
+        if (syscall(SYS_capget, &header, data) != 0)
+            throw std::runtime_error("cannot read the capabilities");
+    }
+    bool SetEffective(std::uint32_t effective)
+    {
+        data[0].effective = effective;
+        return syscall(SYS_capset, &header, data) == 0;
+    }
+};
+
+} // namespace
+
+OrdinaryUser::OrdinaryUser() : effective(Capabilities().data[0].effective)
+{
+    if (!Capabilities().SetEffective(effective & ~Overrides))
+        throw std::runtime_error("cannot give up the capabilities");
+}
+
+OrdinaryUser::~OrdinaryUser()
+{
+    Capabilities().SetEffective(effective);
 }
 
 TemporaryDirectory::TemporaryDirectory()

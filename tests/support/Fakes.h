@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -72,6 +73,19 @@ public:
 
     std::vector<std::string> lines; ///< Of both levels.
     std::vector<std::string> errors;
+};
+
+/// While it lives, the permissions of files bind this thread, and the threads that it starts, as they bind a user who
+/// is not the superuser. For anyone else it changes nothing.
+class OrdinaryUser
+{
+public:
+    OrdinaryUser();
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    ~OrdinaryUser();
+
+private:
+    std::uint32_t effective;
 };
 
 /// A new, empty directory, removed with all that it holds.

@@ -1,6 +1,7 @@
 #include "core/save/SaveFile.h"
 
 #include "engine/Folders.h"
+#include "engine/Log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -174,7 +175,12 @@ void Replace(const fs::path& file, std::string_view bytes)
         ::unlink(temporary.c_str());
         throw;
     }
-    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
+    try {
+        Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
+    } catch (const std::exception& error) {
+        // The save is in place; only a crash of the whole system in the next moments could still take it back.
+        engine::Log::Error(std::string("The save is made, but its folder cannot be synced: ") + error.what());
+    }
 }
 
 fs::path SetAside(const fs::path& file)
