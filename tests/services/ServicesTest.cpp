@@ -175,6 +175,38 @@ TEST_F(Services, ALinkAtThePicturesPlaceIsReplacedAndNeverWrittenThrough)
     EXPECT_THAT(game.log.errors, IsEmpty());
 }
 
+TEST_F(Services, APictureThatCannotBeWrittenIsToldAsTheSheetTellsItsOwnFailures)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = game.device.cacheDirectory;
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"a file in the folder's place", [&] { std::ofstream(folder) << "not a folder"; }},
+        {"a folder that cannot be written",
+         [&] {
+             fs::create_directories(folder);
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         }},
+    };
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        fault();
+        {
+            const OrdinaryUser user;
+            game.Tap("Share");
+            game.AwaitAside([&] { return !game.log.errors.empty(); });
+        }
+        game.Step();
+        EXPECT_THAT(std::exchange(game.log.errors, {}), ElementsAre(HasSubstr("The picture cannot be shared")));
+        EXPECT_TRUE(game.Shows("The picture could not be saved"));
+        EXPECT_TRUE(game.Shows(folder.string()));
+        game.Tap("SheetAction1");
+        game.Step();
+        EXPECT_FALSE(game.IsShown("SystemSheet"));
+    }
+    EXPECT_THAT(game.log.lines, testing::Not(testing::Contains(HasSubstr("Share result"))));
+}
+
 TEST_F(Services, TheReviewOffersItsPageOrSaysThatThereIsNone)
 {
     const auto review = [&](const char* page) {
