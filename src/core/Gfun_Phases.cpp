@@ -72,6 +72,9 @@ void Gfun::GotoTonutoPhase()
 
 void Gfun::GotoPhase(std::string_view phase, float fadeOutTime, float fadeInTime)
 {
+    // A staff roll left running would switch the phase again later, from wherever the player is by then. An ending
+    // that the debug panel asks for during another starts its own roll once the panel has faded in.
+    EndingController::Ins().StopRoll();
     pd.NowPhase = phase;
     StartRoutine(FadeSceneChanger(pd.NowPhase, fadeOutTime, fadeInTime));
 }

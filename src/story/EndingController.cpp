@@ -37,7 +37,7 @@ void SetMusicShare(float share)
 void EndingController::Start_Normal_Ending()
 {
     BeginRoll();
-    StartRoutine(Cor_Normal_Ending());
+    roll = StartRoutine(Cor_Normal_Ending());
 }
 
 void EndingController::Start_True_Ending()
@@ -45,7 +45,7 @@ void EndingController::Start_True_Ending()
     if (!isSkipMode)
         isPlayMuzuiTrueEnding = Gfun::Ins().pd.GameLevel == LevelMuzui;
     BeginRoll();
-    StartRoutine(Cor_True_Ending());
+    roll = StartRoutine(Cor_True_Ending());
 }
 
 void EndingController::Replay_Normal_Ending()
@@ -77,6 +77,18 @@ void EndingController::OnClick_EndingSkipper()
 {
     if (isSkipMode)
         isEndingSkip = true;
+}
+
+// An ending cut short is not shown: its flag, the seen marks and the tab stay as they are. What takes its place is
+// never a replay, which only the settings tab starts.
+void EndingController::StopRoll()
+{
+    const engine::RoutineHandle running = std::exchange(roll, {});
+    if (running.id == 0)
+        return;
+    StopRoutine(running);
+    isSkipMode = false;
+    ShowSlideObjects(false);
 }
 
 void EndingController::BeginRoll()
@@ -118,7 +130,7 @@ engine::Routine EndingController::Roll(bool isTrueEnding)
         co_await ShowSlide(slide, isTrueEnding);
     co_await Pause(ClosingWaits);
     if (isSkipNoticed) {
-        StartRoutine(Cor_SkipEnding());
+        roll = StartRoutine(Cor_SkipEnding());
         co_return;
     }
 
@@ -189,6 +201,7 @@ engine::Routine EndingController::Cor_SkipEnding()
 // The save comes a moment later, and so holds the phase that the caller goes to.
 void EndingController::FinishEnding()
 {
+    roll = {};
     BgmController::Ins().Bgm_Stop(BgmEnding);
     Gfun::Ins().pd.endingFlag = EndingShown;
     isSkipMode = false;

@@ -27,6 +27,8 @@ public:
     void Replay_True_Ending();
     void Replay_MuzuiTrue_Ending();
     void OnClick_EndingSkipper();
+    /// Ends the roll or the skip that is running, if one is, short of its ending, for a phase that takes its place.
+    void StopRoll();
 
     std::array<std::string, SlideCount + 1> strStaffRoll;
     std::array<int, SlideCount + 1> intImageNum{};
@@ -57,4 +59,5 @@ private:
     engine::Routine Fade(float seconds, bool notices, std::function<void(float progress)> apply);
 
     bool isSkipNoticed = false;
+    engine::RoutineHandle roll; // the roll or the skip, until it finishes its ending
 };

@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "core/Gfun.h"
+#include "core/Gobj.h"
 #include "debug/DebugController.h"
 #include "minigame/RhythmFixture.h"
 #include "minigame/TonutoGame_enemyController.h"
@@ -92,6 +93,38 @@ TEST_F(DebugPanel, AReplayEndsTheRhythmGameAndTakesItsRatsAway)
         game.Start();
         game.EnterHome();
     }
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+// Left running, the first roll would end just as the title's start button takes the player home, and leave him there
+// in the title's phase.
+TEST_F(DebugPanel, AnEndingAskedForDuringAnEndingTakesItsPlace)
+{
+    const auto askForTheEnding = [&] {
+        DebugController::Ins().ShowDebugPanel();
+        game.Step();
+        actions::ScrollAndTap(game, "Normal ending");
+    };
+    Pd& pd = Gfun::Ins().pd;
+    pd.scenarioStatus[OpeningScenes.first] = ScenarioShown;
+    askForTheEnding();
+    game.WaitForFade();
+    game.Run(0.5f);
+    askForTheEnding();
+
+    game.RunUntil([&] { return game.CanTap("StartButton"); }, 400);
+    game.Tap("StartButton");
+    game.Run(30);
+    const Gobj& scene = Gobj::Ins();
+    EXPECT_EQ(pd.NowPhase, MainPhase);
+    EXPECT_TRUE(scene.panelMainPhase->IsActive());
+    EXPECT_FALSE(scene.panelStartPhase->IsActive());
+    EXPECT_FALSE(scene.panelEndingPhase->IsActive());
+
+    // So closing saves the game at home.
+    game.Restart();
+    EXPECT_EQ(Gfun::Ins().pd.NowPhase, MainPhase);
+    EXPECT_TRUE(Gobj::Ins().panelMainPhase->IsActive());
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
