@@ -11,6 +11,7 @@ is_still() {
     local before
     before="$(picture)" && sleep 0.5 && is_bright && ! differs_from "$before"
 }
+has_keys() { [ "$(xdotool getactivewindow)" = "$window" ]; }
 
 start() {
     # A background job would inherit an ignored SIGINT and SIGQUIT.
@@ -32,6 +33,10 @@ refuses "no display" env -u DISPLAY "$game"
 
 openbox --startup "touch $work/managed" >"$work/openbox.txt" 2>&1 &
 eventually "the window manager did not start" test -e "$work/managed"
+# The first key sent to the display gives it the keyboard map of sent keys, and the window manager lets go of its keys
+# while it reads the new map: an alt+F4 at that moment would reach the game instead. A harmless key goes first, and
+# the window manager has read the map by the time it has put up the first window.
+xdotool key shift
 
 start
 grep -q "No audio device" "$work/game.log" || fail "the game did not say that it runs silent"
@@ -63,6 +68,9 @@ for signal in HUP QUIT; do
 done
 
 start
-xdotool windowactivate --sync "$window" key alt+F4
+xdotool windowactivate "$window"
+eventually "the window did not take the keys" has_keys
+# Sent to no window in particular, the keys go through the window manager, as a player's do.
+xdotool key alt+F4
 ends_cleanly "closing the window"
 echo "The real window works."
