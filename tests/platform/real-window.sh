@@ -5,11 +5,26 @@ source "$(dirname "$0")/desktop.sh"
 
 is_minimised() { ! find_window; }
 picture() { import -window "$window" -format '%#' info:; }
-differs_from() { [ "$(picture)" != "$1" ]; }
+differs_from() {
+    local now
+    now="$(picture)" && [ "$now" != "$1" ]
+}
 is_bright() { [ "$(import -window "$window" -format '%[fx:mean > 0.2]' info:)" = 1 ]; }
+
+# Between frames the game sleeps, once or twice, so the count of its sleeps is a clock of the game's own, which a busy
+# machine slows down along with the game.
+sleeps() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
+
+# is_still: the picture has stayed the same, and bright, while the game slept twenty times, through ten frames or more.
+# "still" holds the picture that it waits on, and the count of sleeps when that picture was seen first.
 is_still() {
-    local before
-    before="$(picture)" && sleep 0.5 && is_bright && ! differs_from "$before"
+    local before now after
+    before="$(sleeps)" && now="$pid $(picture)" && after="$(sleeps)" || return 1
+    if [ "$now" != "${still[0]:-}" ]; then
+        still=("$now" "$after")
+        return 1
+    fi
+    [ $((before - still[1])) -ge 20 ] && is_bright
 }
 has_keys() { [ "$(xdotool getactivewindow)" = "$window" ]; }
 
