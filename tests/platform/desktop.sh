@@ -22,7 +22,8 @@ eventually() {
     done
 }
 
-find_window() { window="$(xdotool search --onlyvisible --name '^Kelpo Quest$')"; }
+# The game's own window, not one of a game before it that the display has not taken down yet.
+find_window() { window="$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kelpo Quest$')"; }
 
 # hex LENGTH TEXT: as the game makes a key of a text.
 hex() { printf '%s................................' "$2" | head -c "$1" | od -An -v -tx1 | tr -d ' \n'; }
