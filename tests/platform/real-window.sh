@@ -37,6 +37,7 @@ start() {
 }
 
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+has_window() { xdotool search --all --onlyvisible --pid "$1" --name '^Kelpo Quest$' >/dev/null; }
 
 ends_cleanly() {
     eventually "$1 did not end the game" has_ended
@@ -55,7 +56,13 @@ xdotool key shift
 
 start
 grep -q "No audio device" "$work/game.log" || fail "the game did not say that it runs silent"
-refuses "already running" "$game"
+# A second copy says in a window of its own that the game is already open, and closes as a failure.
+"$game" 2>"$work/second.log" &
+second=$!
+eventually "a second copy showed no window" has_window "$second"
+eventually "a second copy did not say why" grep -q "already running" "$work/second.log"
+kill -TERM "$second"
+! wait "$second" || fail "a second copy ended as a success"
 
 # In a wide window the canvas is 360 across and begins at 220; the first language button is at 180, 1770 on it.
 before="$(picture)"
