@@ -122,7 +122,7 @@ void BuildField(Node& panel)
     BuildTargetLine(field);
     BuildGrandpa(field);
 
-    // The points, flashes and judgements of a strike show behind the rats, which stay in plain sight over them.
+    // The points, flashes and judgments of a strike show behind the rats, which stay in plain sight over them.
     game.textShowComboPoint = &ui::Label(field, "ComboPoint", {190, 790, 700, 240}, CenterText, engine::White);
     game.goShowComboPoint = &game.textShowComboPoint->Owner();
     for (int lane = 1; lane <= LaneCount; ++lane) {
@@ -130,7 +130,7 @@ void BuildField(Node& panel)
             &ui::Picture(field, "HitFlash", InLane(lane, TargetLineY, 300, 300), "minigame/hit_flash");
         game.rtHitEffect[lane] = &game.imageHitEffect[lane]->Owner();
     }
-    // The judgements rise just below the line, over the flashes.
+    // The judgments rise just below the line, over the flashes.
     constexpr float WordsDown = 750;
     Node& words = Layer(field, "LaneWords", WordsDown);
     for (int lane = 1; lane <= LaneCount; ++lane) {
@@ -145,7 +145,7 @@ void BuildField(Node& panel)
     game.gamePanel = &Layer(view, "GamePanel", -RatsTop);
     game.nezumiTemplate = MakeRat;
 
-    // The points stay readable where a rat passes, below the lowest row of banners, and so do the judgements where the
+    // The points stay readable where a rat passes, below the lowest row of banners, and so do the judgments where the
     // next rat of the lane reaches the line.
     Node& echoes = Layer(field, "Echoes");
     echoes.opacity = EchoStrength;

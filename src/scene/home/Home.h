@@ -53,7 +53,7 @@ struct ItemRow
     engine::Text* text;
 };
 
-/// The controller writes a labelled item as a heading, ": " and the item's name, in one line. The line itself is not
+/// The controller writes a labeled item as a heading, ": " and the item's name, in one line. The line itself is not
 /// drawn: the heading is, small, above the name, so that a long name has its lines to itself. With no item the heading
 /// stands alone in the line's own style. Returns the text that shows the name.
 engine::Text& ShowHeadingAbove(engine::Text& line, const engine::TextStyle& nameStyle);

@@ -12,7 +12,7 @@ constexpr float PathLine = 800;
 constexpr float CatSize = 360;
 constexpr float RunFramesPerSecond = 12;
 
-// The colours at the top of the two pictures, with which the sky goes on above them.
+// The colors at the top of the two pictures, with which the sky goes on above them.
 constexpr engine::Color DaySky = engine::Color::FromHex(0x8fd0f0);
 constexpr engine::Color EveningSky = engine::Color::FromHex(0xf3b9a4);
 

@@ -55,7 +55,7 @@ void BuildRecipeList(Node& card, House& house, LocalizeController& labels)
 }
 
 /// The controller writes an ingredient as one line, its name padded to a width and then the counts. The line itself is
-/// not drawn: its name and its counts are, each in a column of its own and in the line's colour.
+/// not drawn: its name and its counts are, each in a column of its own and in the line's color.
 engine::Text& ShowInColumns(engine::Text& row)
 {
     constexpr engine::TextStyle Name{
