@@ -19,11 +19,14 @@ start() {
     eventually "the window did not open" find_window
 }
 
+# The home screen fades in from black.
+is_bright() { [ "$(import -window "$window" -format '%[fx:mean > 0.2]' info: 2>/dev/null)" = 1 ]; }
+
 # play_and_close [SIGNAL]: the closing sequence saves the game and schedules the notification.
 play_and_close() {
     touch -d 2000-01-01 "$save"
     start
-    sleep 1
+    eventually "the home screen did not appear" is_bright
     kill -"${1:-TERM}" "$pid"
     wait "$pid" || fail "SIG${1:-TERM} did not close the game cleanly"
     is_saved || fail "SIG${1:-TERM} closed the game without its closing save"
