@@ -512,7 +512,8 @@ std::vector<double> BeatOffsets(int beats)
     return offsets;
 }
 
-/// Milliseconds between each tick of four count-ins and its beat of the clock.
+/// Milliseconds between each tick of four count-ins and its beat of the clock. Each ends before the first rat could be
+/// missed, so that nothing but the ticks is heard.
 std::vector<double> CountInErrors()
 {
     HeardRhythmGame heard;
@@ -522,11 +523,10 @@ std::vector<double> CountInErrors()
     for (int count = 0; count < 4; ++count) {
         heard.Restart();
         const double from = SteadySeconds();
-        heard.Play([&] { return rhythm.SongClock() > 0.5f; });
+        heard.Play([&] { return rhythm.SongClock() > 0.2f; });
         for (const double tick : heard.ear.heard.Onsets(from, 1e-3f, 0.2)) {
             const double beat = std::round(heard.ClockAt(tick) / rhythm.oneTemp);
-            if (beat >= 1)
-                errors.push_back(1000 * std::abs(tick - heard.WhenClockReaches(beat * rhythm.oneTemp)));
+            errors.push_back(1000 * std::abs(tick - heard.WhenClockReaches(beat * rhythm.oneTemp)));
         }
     }
     return errors;
