@@ -524,9 +524,11 @@ std::vector<double> CountInErrors()
         heard.Restart();
         const double from = SteadySeconds();
         heard.Play([&] { return rhythm.SongClock() > 0.2f; });
+        // A sound that the game before left to be heard is no tick of this count-in.
         for (const double tick : heard.ear.heard.Onsets(from, 1e-3f, 0.2)) {
             const double beat = std::round(heard.ClockAt(tick) / rhythm.oneTemp);
-            errors.push_back(1000 * std::abs(tick - heard.WhenClockReaches(beat * rhythm.oneTemp)));
+            if (beat >= 1)
+                errors.push_back(1000 * std::abs(tick - heard.WhenClockReaches(beat * rhythm.oneTemp)));
         }
     }
     return errors;
