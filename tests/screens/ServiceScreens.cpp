@@ -2,6 +2,9 @@
 #include "screens/Screens.h"
 #include "services/AdMobController.h"
 
+#include <filesystem>
+#include <fstream>
+
 TEST_P(Screens, Services)
 {
     for (const char* banner : {"banner_1", "banner_2", "banner_3"}) {
@@ -15,6 +18,16 @@ TEST_P(Screens, Services)
     game.Tap("SheetAction1");
     Look("share_failed");
     game.Tap("SheetAction1");
+    // A file where the picture's folder should be.
+    std::filesystem::remove_all(game.device.cacheDirectory);
+    std::ofstream(game.device.cacheDirectory) << "not a folder";
+    game.Tap("Share");
+    game.AwaitAside([&] { return !game.log.errors.empty(); });
+    game.Step();
+    game.log.errors.clear();
+    Look("share_not_saved");
+    game.Tap("SheetAction1");
+    game.Step();
     game.Tap("Review");
     game.Step();
     Look("review");
