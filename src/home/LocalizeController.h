@@ -125,6 +125,7 @@ public:
     engine::Text* MainPanel_1_ItemList_Btn_Close = nullptr;
     engine::Text* MainPanel_1_ItemList_Btn_GouseiSelect = nullptr;
     engine::Text* MainPanel_1_ItemList_Btn_GouseiClose = nullptr;
+    engine::Text* MainPanel_1_ItemList_NothingHereYet = nullptr; ///< Unseen; the empty list shows its words.
     std::array<engine::Text*, 32> MainPanel_1_ItemText{};
 
     // Quest tab (labels/MainPanel_2.cpp)

@@ -256,28 +256,49 @@ TEST_F(Looks, TheDepartureQuestionCentresWhoeverGoes)
     }
 }
 
-// The list of a slot with nothing to wear says so, and the house's list of a category with nothing in it in the same
-// words; the log's equipment card shows itself open on its button, and closes from its own mark as from the button.
+// An empty list says so: one of things to wear, in the house as on the quest tab, that there is nothing to equip, and
+// one of materials or valuables, as the picker of ores, only that there is nothing; a list with something in it says
+// neither. The log's equipment card shows itself open on its button, and closes from its own mark as from the button.
 TEST_F(Looks, EmptyAndOpenStatesAreSeen)
 {
+    constexpr const char* ToWear = "Nothing to equip here yet.";
+    constexpr const char* Nothing = "Nothing here yet.";
     pd().boukenKiroku[Cave].boukenNum = 0; // a new game
-    const auto saysNothingYet = [&] {
+    const auto saying = [&] {
         game.Step();
-        return game.Shows("Nothing to equip here yet.");
+        std::string words;
+        for (const char* sentence : {ToWear, Nothing})
+            if (game.Shows(sentence))
+                words += sentence;
+        return words;
     };
     game.Tap("Belongings");
-    for (const auto& [category, isEmpty] : {std::pair("Category1", true), {"Category3", false}, {"Category6", true}}) {
+    for (const auto& [category, says] : {std::pair("Category1", ToWear),
+                                         {"Category3", ""}, // the claws that he wears
+                                         {"Category5", ToWear},
+                                         {"Category6", Nothing},
+                                         {"Category7", Nothing}}) {
         game.Tap(category);
-        EXPECT_EQ(saysNothingYet(), isEmpty) << category; // the claws that he wears are in front legs
+        EXPECT_EQ(saying(), says) << category;
     }
     game.Tap("CloseItemList");
+    Give(ItemSmallPlate); // a material, which the picker of ores leaves out
+    SwitchOnAndRedraw(SwKouseki);
+    game.Tap("Synthesis");
+    for (const auto& [ore, says] : {std::pair(ItemNone, Nothing), {ItemCopperOre, ""}}) {
+        if (ore != ItemNone)
+            Give(ore);
+        game.Tap("PickKouseki");
+        EXPECT_EQ(saying(), says) << ore;
+        game.Tap("PickerClose");
+    }
+    game.Tap("CloseSynthesis");
     game.Tap("QuestTab");
-    game.Tap("Slot1");
-    EXPECT_TRUE(saysNothingYet());
-    game.Tap("EquipCancel");
-    game.Tap("Slot3"); // the claws that he wears
-    EXPECT_FALSE(saysNothingYet());
-    game.Tap("EquipCancel");
+    for (const auto& [slot, says] : {std::pair("Slot1", ToWear), {"Slot3", ""}, {"Slot5", ToWear}}) {
+        game.Tap(slot);
+        EXPECT_EQ(saying(), says) << slot;
+        game.Tap("EquipCancel");
+    }
 
     actions::ChooseDestination(game, Cave, 1);
     actions::Depart(game);

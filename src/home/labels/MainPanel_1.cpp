@@ -86,6 +86,9 @@ void LocalizeController::Change_Language_MainPanel_1()
         {MainPanel_1_ItemList_Btn_Close, {"閉じる", "Close", "Đóng", "关闭"}},
         {MainPanel_1_ItemList_Btn_GouseiSelect, {"選択", "Select", "Lựa", "选择"}},
         {MainPanel_1_ItemList_Btn_GouseiClose, {"閉じる", "Close", "Đóng", "关闭"}},
+        {MainPanel_1_ItemList_NothingHereYet,
+         {"ここには まだ 何も ないよ。\n冒険で 見つけて こよう！", "Nothing here yet.\nKelpo can find some on a quest!",
+          "Ở đây chưa có gì.\nĐi phiêu lưu tìm về nhé!", "这里还什么都没有。\n去冒险找一找吧！"}},
     });
     Clear(MainPanel_1_ItemText);
 }

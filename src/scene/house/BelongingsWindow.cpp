@@ -62,9 +62,17 @@ void BuildRows(Node& card, House& house, LocalizeController& labels)
     engine::ScrollView& list = ui::ScrollList(card, "Items", Well.Inset(12, 12), Spacing);
     Node& content = list.Content();
     house.itemContent = &content;
-    // An empty category says so in the words of the quest tab's list.
+    // An empty category says so. Heads to tools are things to wear, and say it in the words of the quest tab's list;
+    // materials and valuables have words of their own, which a label out of sight holds.
     engine::Text& nothing = SayWhenEmpty(list);
-    ui::Follow(list.Owner(), [&nothing, &labels] { nothing.SetText(labels.MainPanel_2_NothingToWear->GetText()); });
+    Node& holder = list.Owner().AddChild("NothingHereYet");
+    holder.SetActive(false);
+    labels.MainPanel_1_ItemList_NothingHereYet = &holder.Add<engine::Text>();
+    ui::Follow(list.Owner(), [&nothing, &labels] {
+        const bool isWorn = Gdb::Ins().NowSelectSID <= SidDougu;
+        nothing.SetText(
+            (isWorn ? labels.MainPanel_2_NothingToWear : labels.MainPanel_1_ItemList_NothingHereYet)->GetText());
+    });
 
     const auto add = [&](const std::string& name, engine::Color color, engine::Image*& mark, engine::Text*& text) {
         ui::Button row = ui::Button::Area(content, name, {0, 0, content.size.x, RowHeight});
