@@ -50,6 +50,8 @@ TEST_P(Screens, NewGameTabs)
     Look("new_house");
     game.Tap("Belongings");
     Look("new_belongings");
+    game.Tap("Category6");
+    Look("new_belongings_materials");
     game.Tap("CloseItemList");
     game.Tap("QuestTab");
     Look("new_quest");
