@@ -31,7 +31,7 @@ constexpr Phrase PlayInTheOther = {
     "この ゲームは もう ほかの ウィンドウで 開いて います。 セーブデータを 守るため、 いちどに 遊べるのは ひとつだけです。 こちらは 終了するので、 もう ひとつの ほうで 続きを 遊んで くださいね。",
     "The game is already open in another window. To keep your save safe, only one copy can play at a time, so this one will close. Please carry on in the other window.",
     "Trò chơi đã được mở ở một cửa sổ khác rồi. Để bảo vệ dữ liệu lưu, mỗi lúc chỉ chơi được một bản, nên bản này sẽ đóng lại. Hãy chơi tiếp ở cửa sổ kia nhé.",
-    "游戏已经在另一个窗口里打开了。为了保护存档，同一时间只能玩一个，所以这个将会关闭。请到那个窗口继续玩吧。",
+    "游戏已经在另一个窗口里打开了。为了保护存档，同一时间只能玩一个，所以这个窗口会关闭。请到那个窗口继续玩吧。",
 };
 constexpr Phrase CloseTheGame = {"終了", "Close the game", "Đóng trò chơi", "关闭游戏"};
 // clang-format on
