@@ -103,7 +103,7 @@ std::vector<Talk> AwayTalks()
         {TalkTonutoQuestFirst + 1,
          {Wondering,
           {"つよい ネズミに 出くわして ケガなど して おらねば よいが。",
-           "I do hope he hasn't bumped into some big brute of a rat and got hurt.",
+           "I do hope he hasn't bumped into some big brute of a rat and gotten hurt.",
            "Mong là Kelpo không đụng phải con chuột dữ nào rồi bị thương.", "可别碰上厉害的老鼠，受了伤才好。"}}},
 
         {TalkTonutoQuestFirst + 2,
