@@ -90,7 +90,7 @@ std::vector<StoryChapter> JewelChapters()
                 "德布尼：又输了……你以为我们喜欢躲在黑暗里吗？老鼠也只想安安稳稳地过日子啊。\n他抹了抹眼睛，一瘸一拐地逃走了。",
             }},
             {22, {
-                "ケルポは おいかけません でした。\n\nネコも ネズミも、 ほしい ものは おなじ。 それなのに、 どうして けんかを するのでしょう。",
+                "ケルポは おいかけませんでした。\n\nネコも ネズミも、 ほしい ものは おなじ。 それなのに、 どうして けんかを するのでしょう。",
                 "Kelpo did not chase him. He sat quite still and thought, which he had never tried for so long before.\nThe cats wanted peace. The rats wanted peace. So what was all the fighting for?",
                 "Kelpo không đuổi theo. Chú ngồi im và nghĩ, chưa bao giờ chú nghĩ lâu đến thế.\nMèo muốn yên bình. Chuột cũng muốn yên bình. Vậy thì đánh nhau để làm gì?",
                 "凯波没有去追。他坐在原地，想了很久很久。\n猫想要和平，老鼠也想要和平。那大家为什么还要打架呢？",

@@ -224,7 +224,7 @@ std::vector<Talk> HomecomingTalks()
            "Khi ấy sẽ có thêm nhiều món để chọn làm thiết bị 2.", "这样一来，能选作[装备2]的装备就该变多了。"}}},
 
         {SwAllTakara,
-         {{"光の声「ケルポさん、 あなたは すべての ダンジョンの すべての 宝を 見つけ ましたね」",
+         {{"光の声「ケルポさん、 あなたは すべての ダンジョンの すべての 宝を 見つけましたね」",
            "Voice of Light: Kelpo, you have found every treasure in every dungeon. Not one was left in the dark.",
            "Giọng nói nhẹ 'Kelpo, con đã tìm được mọi báu vật trong mọi ngục tối, không sót một món nào.'",
            "光之声：凯波，所有地下城里的所有宝藏，你都找到了。"},

@@ -168,7 +168,7 @@ constexpr FloorTalk Floors[] = {
     {
         .chamiFirst =
             {
-                "「ケルポさん、 なんだか 神さま みたいです。 ・・・ 口に カリカリが ついて ますけど」",
+                "「ケルポさん、 なんだか 神さま みたいです。 ・・・ 口に カリカリが ついてますけど」",
                 "You look almost like a god, Kelpo. Except for the crumb on your chin.",
                 "Trông anh Kelpo cứ như một vị thần. Mỗi tội mép còn dính vụn cá.",
                 "凯波，你看起来就像神一样。...就是嘴边还沾着猫粮。",
