@@ -32,7 +32,7 @@ void AudioSource::Stop()
 void AudioSource::PlayOneShot(const AudioClip& effect, float afterSeconds)
 {
     if (!effect.empty())
-        channel->PlayOneShot(effect, std::max(0.0f, afterSeconds));
+        channel->PlayOneShot(effect, afterSeconds);
 }
 
 void AudioSource::SetVolume(float value)

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,8 @@ class AudioChannel
 public:
     virtual ~AudioChannel() = default;
     virtual void Play(const AudioClip& clip, float fromSeconds, bool loops) = 0;
-    /// Heard `afterSeconds` later than what the frame asks for at once.
+    /// Heard `afterSeconds` later than what the frame asks for at once. A sound asked for a moment of its own, before
+    /// or after that, which a pause or a stalled frame has let pass by more than a mix, is not heard at all.
     virtual void PlayOneShot(const AudioClip& clip, float afterSeconds) = 0;
     virtual void Stop() = 0;
     virtual void SetVolume(float volume) = 0;
@@ -39,6 +41,8 @@ public:
     virtual double Delay() const { return 0; }
     /// While set, what a frame asks for reaches the speakers sooner, at the cost of waking more often.
     virtual void SetQuick(bool) {}
+    /// Changes of sound asked for that wait for the mix that they are heard in: a few, however long no device plays.
+    virtual std::size_t Waiting() const { return 0; }
 };
 
 /// Plays one streamed clip, and short effects on top of each other.
@@ -51,7 +55,8 @@ public:
     void Play();
     /// Stops the clip and every effect, and rewinds.
     void Stop();
-    /// `afterSeconds` later than what the frame asks for at once, which lets a sound be asked for ahead of its moment.
+    /// `afterSeconds` later than what the frame asks for at once, which lets a sound be asked for ahead of its moment;
+    /// one whose moment has passed by more than a mix is left out.
     void PlayOneShot(const AudioClip& effect, float afterSeconds = 0);
     bool IsPlaying() const { return channel->IsPlaying(); }
 

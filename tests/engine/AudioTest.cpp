@@ -266,30 +266,34 @@ TEST(Speakers, GiveAMonoEffectItsFilesLevelOnEachChannel)
 
 TEST(Speakers, TurnAVolumeOnlyFromTheFrameThatSetIt)
 {
-    Ear ear;
-    const auto effects = ear.Output().OpenChannel();
-    ear.Run(2);
-    // Started at full volume just after a mix was asked for, and turned down in the next frame, before the mix that
-    // it starts in has been asked for.
-    ear.AdvanceToNextMix();
-    const double started = ear.Now();
-    ear.Output().Update(Ear::FrameSeconds);
-    effects->PlayOneShot("sounds/cursor", 0);
-    ear.Advance(Ear::FrameSeconds);
-    const double turned = ear.Now();
-    ear.Output().Update(Ear::FrameSeconds);
-    effects->SetVolume(0.2f);
-    ear.Run(20);
-
     const std::vector<float> file = Decoded("sounds/cursor");
-    const std::vector<float> heard = ear.heard.Heard(started + ear.Output().Delay(), engine::MixingRate / 10);
-    // The file is mono, and each of its frames is heard on both speakers.
-    const auto full = static_cast<std::size_t>((turned - started) * engine::MixingRate) - 1;
-    for (std::size_t at = 0; at < 2 * full; ++at)
-        ASSERT_NEAR(heard[at], file[at / 2], 1e-4f) << "at sample " << at;
-    const std::size_t after = full + engine::Voices::RampFrames;
-    for (std::size_t at = 2 * after; at < std::min(heard.size(), 2 * file.size()); ++at)
-        ASSERT_NEAR(heard[at], 0.2f * file[at / 2], 1e-4f) << "at sample " << at;
+    // Each is asked for at full volume just after a mix was asked for, and turned down in the next frame: before the
+    // mix that it starts in has been asked for, or, asked for ahead, before it starts at all.
+    for (const float ahead : {0.0f, 0.5f}) {
+        Ear ear;
+        const auto effects = ear.Output().OpenChannel();
+        ear.Run(2);
+        ear.AdvanceToNextMix();
+        const double asked = ear.Now();
+        ear.Output().Update(Ear::FrameSeconds);
+        effects->PlayOneShot("sounds/cursor", ahead);
+        ear.Advance(Ear::FrameSeconds);
+        const double turned = ear.Now();
+        ear.Output().Update(Ear::FrameSeconds);
+        effects->SetVolume(0.2f);
+        ear.Run(40);
+
+        const double started = asked + ahead;
+        const std::vector<float> heard = ear.heard.Heard(started + ear.Output().Delay(), engine::MixingRate / 10);
+        // The file is mono, and each of its frames is heard on both speakers.
+        const auto full = static_cast<std::size_t>(std::max(0.0, (turned - started) * engine::MixingRate - 1));
+        for (std::size_t at = 0; at < 2 * full; ++at)
+            ASSERT_NEAR(heard[at], file[at / 2], 1e-4f) << "at sample " << at << ", " << ahead << " s ahead";
+        // One that starts after the change is heard at the new volume from its first sample on.
+        const std::size_t after = full == 0 ? 0 : full + engine::Voices::RampFrames;
+        for (std::size_t at = 2 * after; at < std::min(heard.size(), 2 * file.size()); ++at)
+            ASSERT_NEAR(heard[at], 0.2f * file[at / 2], 1e-4f) << "at sample " << at << ", " << ahead << " s ahead";
+    }
 }
 
 /// The largest step from one sample to the next of either channel.
@@ -333,6 +337,20 @@ void ExpectNoStep(HeardSound& heard, double moment, bool endsInSilence, const st
         // Cut in one sample, the sound would end at its full level.
         EXPECT_LT(Peak(LastHeard(during)), Peak(before) / 50) << what;
     }
+}
+
+/// Whether the sound falls silent at `silentFrom` by fading out: its last half millisecond is far below the 50 ms
+/// before it.
+void ExpectFadedOut(HeardSound& heard, double silentFrom, const std::string& what)
+{
+    constexpr std::size_t Before = engine::MixingRate / 20;
+    constexpr std::size_t Last = engine::MixingRate / 2000;
+    const std::vector<float> ending =
+        heard.Heard(silentFrom - static_cast<double>(Before) / engine::MixingRate, Before);
+    ASSERT_EQ(ending.size(), 2 * Before) << what;
+    const float last = Peak(std::span(ending).last(2 * Last));
+    const float earlier = Peak(std::span(ending).first(2 * (Before - Last)));
+    EXPECT_LT(last, earlier / 5) << what;
 }
 
 TEST(Speakers, StartStopAndCutWithoutAStep)
@@ -466,7 +484,108 @@ TEST(Speakers, GoQuickAndBackWithoutAStep)
         // The device is let go of only once it has played out a fade, and the next one rises from silence.
         const std::vector<std::pair<double, double>> silences = ear.heard.Silences(from, 0.001);
         ASSERT_FALSE(silences.empty());
+        ExpectFadedOut(ear.heard, silences[0].first, "before the change");
         ExpectNoStep(ear.heard, silences[0].first, false, "before the change");
         ExpectNoStep(ear.heard, silences[0].second, false, "after the change");
     }
+}
+
+TEST(Speakers, LeaveOutASoundAskedForAMomentThatPassedUnheard)
+{
+    struct Case
+    {
+        const char* what;
+        /// Asks for ticks in one frame, the moment of whose first mix is `at`, and then lets time pass.
+        std::function<void(Ear&, engine::AudioChannel&, double at)> ask;
+        /// Seconds after `at` at which a tick is heard.
+        std::vector<double> heardAfter;
+    };
+    const auto minimized = [](float ahead, double after, double away) {
+        return [=](Ear& ear, engine::AudioChannel& ticks, double) {
+            ticks.PlayOneShot("sounds/tick", ahead);
+            ear.Run(static_cast<int>(std::lround(after / Ear::FrameSeconds)));
+            ear.Output().SetPaused(true);
+            ear.Advance(away);
+            ear.Output().SetPaused(false);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a tick asked for a second ahead and minimized past it", minimized(1, 0.1, 3.1), {}},
+        {"a tick asked for a second ahead and back before it", minimized(1, 0.1, 0.3), {1}},
+        // As a count-in asks, in the frame after a stalled one, for the beats that fell due meanwhile and the next.
+        {"ticks asked for after a stall",
+         [](Ear&, engine::AudioChannel& ticks, double) {
+             for (const float ahead : {-0.9f, -0.5f, -0.1f, 0.3f})
+                 ticks.PlayOneShot("sounds/tick", ahead);
+         },
+         {0.3}},
+        {"a tick asked for at once beside ticks asked for moments of their own",
+         [](Ear&, engine::AudioChannel& ticks, double) {
+             ticks.PlayOneShot("sounds/tick", 0);
+             ticks.PlayOneShot("sounds/tick", -0.5f);
+             ticks.PlayOneShot("sounds/tick", 0.495f);
+         },
+         {0, 0.495}},
+    };
+    for (const Case& each : cases) {
+        Ear ear;
+        const auto ticks = ear.Output().OpenChannel();
+        ear.Run(5);
+        const double from = ear.heard.End();
+        const double asked = ear.Now();
+        ear.Output().Update(Ear::FrameSeconds);
+        each.ask(ear, *ticks, asked);
+        ear.Run(60);
+        std::vector<double> heard;
+        for (const double onset : ear.heard.Onsets(from, 1e-3f, 0.2))
+            heard.push_back(onset - asked - ear.Output().Delay());
+        EXPECT_THAT(heard, testing::Pointwise(testing::DoubleNear(0.001), each.heardAfter)) << each.what;
+    }
+}
+
+TEST(Speakers, TryADeviceThatWillNotOpenAgainEverySecondAndSayItOnce)
+{
+    LogRecord log;
+    Ear ear;
+    const auto music = ear.Output().OpenChannel();
+    music->Play("music/home", 20, true);
+    ear.Run(20);
+    ear.RefuseOpenings(3);
+    ear.Output().SetPaused(true);
+    ear.Advance(1);
+    ear.Output().SetPaused(false);
+    const double restored = ear.Now();
+    std::size_t mostWaiting = 0;
+    // Meanwhile the volume changes in every frame, as in a fade.
+    ear.Run(120, [&](int frame, double) {
+        music->SetVolume(frame % 2 == 0 ? 0.25f : 0.5f);
+        mostWaiting = std::max(mostWaiting, ear.Output().Waiting());
+    });
+    EXPECT_EQ(ear.Refusals(), 3);
+    EXPECT_EQ(ear.Reopenings(), 1);
+    EXPECT_LE(mostWaiting, 2u);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be opened again")));
+
+    // Tried at once on the restore and then a second after each refusal, in the first frame that is due: back a
+    // little over three seconds later.
+    const std::vector<std::pair<double, double>> silences = ear.heard.Silences(restored - 1, 0.5);
+    ASSERT_EQ(silences.size(), 1u);
+    EXPECT_GE(silences[0].second - restored, 3);
+    EXPECT_LT(silences[0].second - restored, 3 + 3 * Ear::FrameSeconds + 2 * ear.Output().Delay());
+    ExpectNoStep(ear.heard, silences[0].second, false, "back");
+
+    // At the volume set last.
+    double at = 0;
+    float position = 0;
+    ear.Run(1, [&](int, double moment) {
+        at = moment;
+        position = music->Position();
+    });
+    ear.Run(10);
+    constexpr std::size_t Frames = engine::MixingRate / 10;
+    const std::vector<float> heard = ear.heard.Heard(at + ear.Output().Delay(), Frames);
+    const std::vector<float> song = Decoded("music/home");
+    const auto first = song.begin() + 2 * std::llround(double{position} * engine::MixingRate);
+    const double songEnergy = std::inner_product(first, first + 2 * Frames, first, 0.0);
+    EXPECT_NEAR(std::inner_product(heard.begin(), heard.end(), heard.begin(), 0.0) / songEnergy, 0.5 * 0.5, 0.01);
 }

@@ -68,6 +68,30 @@ TEST_F(HeardRhythm, TicksTheCountInOnTheBeatsOfTheClock)
         EXPECT_NEAR(ticks[beat - 5], WhenClockReaches(beat * rhythm.oneTemp), 0.001) << "beat " << beat;
 }
 
+TEST_F(HeardRhythm, LeavesOutATickThatAStalledFrameLetPass)
+{
+    BgmController::Ins().Change_Volume_Target(BgmTonuto, 0);
+    const double from = ear.heard.End();
+    // The frame before the stall falls at most a few frames before the tick of beat 7 would be asked for. The one
+    // after comes two seconds later, its clock a third of a second on, past the moment of that tick.
+    constexpr int Passed = 7;
+    RunUntil([&] {
+        const float ahead = Passed * rhythm.oneTemp - rhythm.gameTime;
+        return ahead > 0.15f && ahead < 0.3f;
+    });
+    ear.Advance(2);
+    game.clock.Advance(std::chrono::seconds(2));
+    game.Engine().Step(2);
+    RunUntil([&] { return rhythm.SongClock() > 0.3f; });
+
+    // Every other tick is heard on its beat.
+    std::vector<double> beats;
+    for (int beat = 5; beat <= 12; ++beat)
+        if (beat != Passed)
+            beats.push_back(WhenClockReaches(beat * rhythm.oneTemp));
+    EXPECT_THAT(ear.heard.Onsets(from, 1e-3f, 0.2), testing::Pointwise(testing::DoubleNear(0.001), beats));
+}
+
 TEST_F(HeardRhythm, StrikesPerfectForAPlayerWhoTapsOnTheBeatThatHeHears)
 {
     // Only the song is heard, at its file's level, which the player follows: where it is heard, found in its file

@@ -13,6 +13,11 @@ public:
     {
         if (isOpen)
             throw std::logic_error("the speakers were opened twice");
+        if (refusalsLeft > 0) {
+            --refusalsLeft;
+            ++refusals;
+            return 0;
+        }
         mix = std::move(mixing);
         mixFrames = frames;
         // As SDL's devices do, it asks for the first mix at once.
@@ -47,6 +52,8 @@ public:
 
     int mixFrames = 0;
     int openings = 0;
+    int refusalsLeft = 0;
+    int refusals = 0;
 
 private:
     HeardSound& heard;
@@ -100,4 +107,14 @@ int Ear::MixFrames() const
 int Ear::Reopenings() const
 {
     return device->openings - 1;
+}
+
+void Ear::RefuseOpenings(int times)
+{
+    device->refusalsLeft = times;
+}
+
+int Ear::Refusals() const
+{
+    return device->refusals;
 }

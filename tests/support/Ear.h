@@ -31,6 +31,10 @@ public:
     int MixFrames() const;
     /// How often the output has let go of the device and taken it again.
     int Reopenings() const;
+    /// The device will not open the next `times` that it is asked to.
+    void RefuseOpenings(int times);
+    /// How often it would not open.
+    int Refusals() const;
 
 private:
     class Device;

@@ -38,6 +38,9 @@ constexpr int QuickFramesPerMix = 441;
 constexpr int LateFrames = 441;
 /// The longest that a device may take to play out what it was handed before it is let go of.
 constexpr double LongestHushSeconds = 0.5;
+/// How often a device that would not open again is tried: often enough to be back soon after it can be, seldom
+/// enough to cost nothing while it cannot.
+constexpr double ReopenSeconds = 1;
 
 ALint SourceValue(ALuint source, ALenum name)
 {
@@ -178,6 +181,7 @@ public:
     std::unique_ptr<AudioChannel> OpenChannel() override;
     void Update(float seconds) override;
     double Delay() const override { return leadSeconds; }
+    std::size_t Waiting() const override { return voices.Waiting(); }
 
     std::string PathOf(const AudioClip& clip) const { return assetDirectory + "/" + clip + ".ogg"; }
 
@@ -277,7 +281,8 @@ public:
         effects.push_back(MakeSource());
         alSourcei(effects.back(), AL_BUFFER, static_cast<ALint>(mixer.EffectBuffer(clip)));
         alSourcef(effects.back(), AL_PITCH, pitch);
-        mixer.voices.Start(effects.back(), mixer.Moment() + afterSeconds, volume);
+        mixer.voices.Start(effects.back(), mixer.Moment() + afterSeconds, volume, std::nullopt,
+                           afterSeconds == 0 ? Voices::WhenLate::PlaysAtOnce : Voices::WhenLate::IsDropped);
     }
 
     void Stop() override
@@ -377,10 +382,11 @@ public:
     bool Open() { return Connect(); }
 
     /// A paused device is let go of, since it would go on waking to play silence.
-    void SetPaused(bool isPaused) override
+    void SetPaused(bool value) override
     {
+        isPaused = value;
         if (!isPaused && !isConnected)
-            Connect();
+            Reconnect();
         else if (isPaused && isConnected)
             Disconnect();
     }
@@ -392,7 +398,9 @@ public:
         // Between two frames, so that the frame to come asks for its sounds at the new pace.
         if (isConnected && isConnectedQuick != isQuick) {
             Disconnect();
-            Connect();
+            Reconnect();
+        } else if (!isConnected && !isPaused && retryAt && Now() >= *retryAt) {
+            Reconnect();
         }
         Mixer::Update(seconds);
     }
@@ -422,6 +430,22 @@ private:
         return true;
     }
 
+    /// Takes a device again after one was let go of. One that will not open is tried again a while later, and said
+    /// once, while the game plays on silent.
+    void Reconnect()
+    {
+        const bool wasRefused = retryAt.has_value();
+        if (Connect()) {
+            if (wasRefused)
+                Log::Info("The sound device plays again.");
+            retryAt.reset();
+            return;
+        }
+        if (!wasRefused)
+            Log::Error("The sound device cannot be opened again; the game plays silent and tries again every second.");
+        retryAt = Now() + ReopenSeconds;
+    }
+
     /// Fades out, waits until the fade has been heard, and lets the device go.
     void Disconnect()
     {
@@ -433,6 +457,7 @@ private:
             speakers->AwaitMix(LongestHushSeconds);
         speakers->Close();
         isConnected = false;
+        voices.Hold();
     }
 
     double Now() const override { return speakers->Now(); }
@@ -480,6 +505,9 @@ private:
 
     std::unique_ptr<SpeakerDevice> speakers;
     bool isConnected = false;
+    bool isPaused = false;
+    /// While a device would not open: when it is tried again.
+    std::optional<double> retryAt;
     bool isQuick = false;
     bool isConnectedQuick = false;
     std::atomic<State> state = State::Playing;

@@ -19,14 +19,14 @@ ALint SourceState(ALuint source)
 
 } // namespace
 
-void Voices::Start(ALuint source, double at, float volume, std::optional<std::int64_t> queuedFrames)
+void Voices::Start(ALuint source, double at, float volume, std::optional<std::int64_t> queuedFrames, WhenLate late)
 {
     const std::scoped_lock hold(lock);
     voices.push_back({.source = source,
                       .isStream = queuedFrames.has_value(),
                       .volume = volume,
                       .queuedFrames = queuedFrames.value_or(0)});
-    Add({at, Kind::Start, source, volume});
+    Add({.at = at, .kind = Kind::Start, .source = source, .late = late});
 }
 
 bool Voices::Stop(ALuint source, double at)
@@ -39,14 +39,17 @@ bool Voices::Stop(ALuint source, double at)
         return true;
     if (SourceState(source) == AL_STOPPED)
         return false;
-    Add({at, Kind::Stop, source, 0});
+    Add({.at = at, .kind = Kind::Stop, .source = source});
     return true;
 }
 
 void Voices::SetVolume(ALuint source, double at, float volume)
 {
     const std::scoped_lock hold(lock);
-    Add({at, Kind::Volume, source, volume});
+    // Held, every change waits for the same mix, where the last one is all that counts.
+    if (isHeld)
+        std::erase_if(events, [&](const Event& event) { return event.kind == Kind::Volume && event.source == source; });
+    Add({.at = at, .kind = Kind::Volume, .source = source, .volume = volume});
 }
 
 void Voices::Forget(ALuint source)
@@ -117,7 +120,11 @@ void Voices::Render(float* samples, int frames, double start)
     const auto offsetOf = [&](const Event& event) { return std::llround((event.at - start) * MixingRate); };
     for (int done = 0; done < frames;) {
         while (!events.empty() && offsetOf(events.front()) <= done) {
-            Apply(events.front());
+            const Event& event = events.front();
+            if (event.late == WhenLate::IsDropped && offsetOf(event) < done - frames)
+                Drop(event.source);
+            else
+                Apply(event);
             events.pop_front();
         }
         long long step = frames - done;
@@ -135,10 +142,23 @@ void Voices::Render(float* samples, int frames, double start)
     mixedUntil = start + static_cast<double>(frames) / MixingRate;
 }
 
+void Voices::Hold()
+{
+    const std::scoped_lock hold(lock);
+    isHeld = true;
+}
+
 void Voices::ResumeAt(double start)
 {
     const std::scoped_lock hold(lock);
+    isHeld = false;
     mixedUntil = std::max(mixedUntil, start);
+}
+
+std::size_t Voices::Waiting() const
+{
+    const std::scoped_lock hold(lock);
+    return events.size();
 }
 
 Voices::Voice* Voices::Find(ALuint source)
@@ -165,6 +185,7 @@ void Voices::Apply(const Event& event)
         return;
     switch (event.kind) {
     case Kind::Start:
+        // Its volume is the one that the changes before its moment left it.
         voice->hasStarted = true;
         voice->isFresh = voice->isStream;
         voice->gain = voice->target = voice->isStream ? 0 : voice->volume;
@@ -183,6 +204,12 @@ void Voices::Apply(const Event& event)
             Ramp(*voice, voice->volume, RampFrames);
         return;
     }
+}
+
+void Voices::Drop(ALuint source)
+{
+    if (Voice* voice = Find(source))
+        voice->isOver = true;
 }
 
 void Voices::Ramp(Voice& voice, double target, int frames)

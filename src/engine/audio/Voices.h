@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -24,9 +25,17 @@ public:
 
     Voices(ALCdevice* device, int channels) : device(device), channels(channels) {}
 
+    /// What becomes of a start that a mix finds more than its own length past: one asked for at once is heard as soon
+    /// as it can be, and one asked for a moment of its own not at all, since off that moment it would be wrong.
+    enum class WhenLate {
+        PlaysAtOnce,
+        IsDropped,
+    };
+
     /// `source` starts at `at`: an effect at its full volume, or a stream, with `queuedFrames` in its queue so far,
     /// from silence.
-    void Start(ALuint source, double at, float volume, std::optional<std::int64_t> queuedFrames = std::nullopt);
+    void Start(ALuint source, double at, float volume, std::optional<std::int64_t> queuedFrames = std::nullopt,
+               WhenLate late = WhenLate::PlaysAtOnce);
     /// `source` ramps down from `at` and is then stopped. False when it was never heard or has ended, so that it may
     /// go at once.
     bool Stop(ALuint source, double at);
@@ -51,8 +60,13 @@ public:
 
     /// Renders `frames` frames, the first of them heard at `start`.
     void Render(float* samples, int frames, double start);
+    /// No mix is asked for until `ResumeAt`, which brings all that is asked for meanwhile to the first mix after it: of
+    /// the changes of a source's volume only the last one is kept.
+    void Hold();
     /// Nothing was heard until `start`, where mixing goes on: what was not heard meanwhile did not play.
     void ResumeAt(double start);
+    /// The changes that wait for their mix.
+    std::size_t Waiting() const;
 
 private:
     struct Voice
@@ -89,13 +103,18 @@ private:
         double at;
         Kind kind;
         ALuint source;
-        float volume;
+        /// Of a change of volume.
+        float volume = 0;
+        /// Of a start.
+        WhenLate late = WhenLate::PlaysAtOnce;
     };
 
     Voice* Find(ALuint source);
     const Voice* Find(ALuint source) const;
     void Add(const Event& event);
     void Apply(const Event& event);
+    /// Leaves a source that was to start unheard, and over.
+    void Drop(ALuint source);
     void Ramp(Voice& voice, double target, int frames);
     /// Frames of the mix that a playing stream can still fill before its queue ends.
     long long FramesLeft(const Voice& voice) const;
@@ -116,6 +135,7 @@ private:
     std::deque<Event> events;
     /// The moment that the last mix ended on.
     double mixedUntil = 0;
+    bool isHeld = false;
 };
 
 } // namespace engine
