@@ -262,6 +262,9 @@ TEST_F(Saving, AKillAtAnyMomentLeavesTheOldGameOrTheNew)
             _exit(0);
         }
         wait(&status);
+        // as if the game started again an hour later, when what the kill left is stale
+        for (const auto& entry : std::filesystem::directory_iterator(game.SaveFile().parent_path()))
+            SetLastChange(entry.path(), std::time(nullptr) - 3600);
         RestartWithoutSaving();
         ASSERT_THAT(pd().nowBoukenKillNum, testing::AnyOf(before, before + 1)) << number;
         ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
@@ -295,6 +298,8 @@ TEST_F(Saving, WhatStandsBesideTheSaveIsNeitherOpenedNorRemoved)
         {"a link to another file", [&](const fs::path& at) { fs::create_symlink(elsewhere, at); }},
         {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
     };
+    const std::time_t now = std::time(nullptr);
+    const std::time_t hourAgo = now - 3600;
     int mark = 0;
     // where the temporary file always was, and a name such as it has now
     for (const std::string name : {"Pd.dat.tmp", ".Pd.dat-Kelpo1"}) {
@@ -304,6 +309,7 @@ TEST_F(Saving, WhatStandsBesideTheSaveIsNeitherOpenedNorRemoved)
             fs::create_directories(folder);
             WriteFile(elsewhere, "someone's own words");
             plant(folder / name);
+            SetLastChange(folder / name, hourAgo); // as old as any leftover that goes
             const fs::file_type type = fs::symlink_status(folder / name).type();
             pd().nowBoukenKillNum = ++mark;
             {
@@ -325,18 +331,35 @@ TEST_F(Saving, WhatStandsBesideTheSaveIsNeitherOpenedNorRemoved)
         }
     }
 
-    // What saves cut short have left goes with the next one; nothing else does.
-    fs::remove_all(folder);
-    for (const char* name : {"Pd.dat.tmp", ".Pd.dat-Kelpo1", ".Pd.dat-Kelpo", "Pd.dat-Kelpo1", ".Pd.dat-Kelpo!"})
-        WriteFile(folder / name, "half a save");
-    std::set<std::string> kept = {"Pd.dat", ".Pd.dat-Kelpo", "Pd.dat-Kelpo1", ".Pd.dat-Kelpo!"};
-    if (geteuid() == 0) {
-        WriteFile(folder / ".Pd.dat-Other1", "another user's");
-        ASSERT_EQ(chown((folder / ".Pd.dat-Other1").c_str(), 65534, 65534), 0);
-        kept.insert(".Pd.dat-Other1");
+    // What saves cut short have left goes with the next one once it is stale; nothing else does. Where there are no
+    // locks, another copy of the game may be writing one that changed in the last minute.
+    const std::pair<const char*, std::time_t> changes[] = {
+        {"an hour ago", hourAgo}, {"just now", now}, {"a minute ahead", now + 60}};
+    for (const auto& [when, time] : changes) {
+        SCOPED_TRACE(when);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::set<std::string> kept = {"Pd.dat"};
+        for (const auto& [name, isLeftover] : {std::pair{"Pd.dat.tmp", true},
+                                               {".Pd.dat-Kelpo1", true},
+                                               {".Pd.dat-Kelpo", false},
+                                               {"Pd.dat-Kelpo1", false},
+                                               {".Pd.dat-Kelpo!", false}}) {
+            WriteFile(folder / name, "half a save");
+            SetLastChange(folder / name, time);
+            if (!isLeftover || time != hourAgo)
+                kept.insert(name);
+        }
+        if (geteuid() == 0) {
+            WriteFile(folder / ".Pd.dat-Other1", "another user's");
+            ASSERT_EQ(chown((folder / ".Pd.dat-Other1").c_str(), 65534, 65534), 0);
+            SetLastChange(folder / ".Pd.dat-Other1", time);
+            kept.insert(".Pd.dat-Other1");
+        }
+        Gfun::Ins().SaveGameData();
+        EXPECT_EQ(Beside(), kept);
     }
-    Gfun::Ins().SaveGameData();
-    EXPECT_EQ(Beside(), kept);
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
 TEST_F(Saving, ASaveIsMadeOnceItIsInPlaceThoughItsFolderCannotBeSynced)

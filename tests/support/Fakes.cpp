@@ -1,11 +1,15 @@
 #include "support/Fakes.h"
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 double ScriptedRandom::TakeQueued(double lowest, double highest)
 {
@@ -135,4 +139,11 @@ TemporaryDirectory::~TemporaryDirectory()
 {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+void SetLastChange(const std::filesystem::path& path, std::time_t when)
+{
+    const timespec times[] = {{when, 0}, {when, 0}};
+    if (utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot set the time of " + path.string());
 }

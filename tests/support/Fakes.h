@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -98,3 +99,7 @@ public:
 
     std::filesystem::path path;
 };
+
+/// Sets the time at which `path` itself last changed, that of a link and not of what it leads to. Throws when it
+/// cannot.
+void SetLastChange(const std::filesystem::path& path, std::time_t when);

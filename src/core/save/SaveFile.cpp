@@ -2,12 +2,11 @@
 
 #include "engine/Folders.h"
 #include "engine/Log.h"
+#include "engine/TemporaryFiles.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -102,41 +101,6 @@ void Rename(const fs::path& from, const fs::path& to)
         Fail("rename", from);
 }
 
-// Hidden, and ending in six letters or digits, which mkostemp(3) puts in place of the X's.
-constexpr std::string_view RandomPart = "XXXXXX";
-
-std::string TemporaryPrefix(const fs::path& file)
-{
-    return "." + file.filename().string() + "-";
-}
-
-bool IsTemporaryName(const std::string& name, const fs::path& file)
-{
-    // Before each temporary file was new, there was one of a fixed name.
-    if (name == file.filename().string() + ".tmp")
-        return true;
-    const std::string prefix = TemporaryPrefix(file);
-    return name.size() == prefix.size() + RandomPart.size() && name.starts_with(prefix) &&
-           std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
-}
-
-// A kill in the middle of a save leaves its temporary file. Only what can be nothing else is removed: a plain file of
-// this user's, under such a name, with no other name. A link, a pipe or a folder that stands there is left alone.
-void RemoveLeftovers(const fs::path& file)
-{
-    std::error_code error;
-    for (fs::directory_iterator entry(file.parent_path(), error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        const fs::path& path = entry->path();
-        struct stat status;
-        if (IsTemporaryName(path.filename().string(), file) && ::lstat(path.c_str(), &status) == 0 &&
-            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1)
-            ::unlink(path.c_str());
-    }
-}
-
 } // namespace
 
 SystemCalls::SystemCalls()
@@ -164,8 +128,9 @@ std::optional<std::string> Read(const fs::path& file)
 void Replace(const fs::path& file, std::string_view bytes)
 {
     engine::MakeFolders(file.parent_path());
-    RemoveLeftovers(file);
-    std::string temporary = (file.parent_path() / (TemporaryPrefix(file) + std::string(RandomPart))).string();
+    // A kill in the middle of a save leaves its temporary file. Before each was new, there was one of a fixed name.
+    engine::RemoveStaleTemporaries(file, file.filename().string() + ".tmp");
+    std::string temporary = engine::TemporaryPattern(file);
     Descriptor output(temporary, Opened{systemCalls.makeTemporary(temporary.data(), 0)});
     try {
         output.Write(bytes);

@@ -14,7 +14,8 @@ namespace SaveFile {
 std::optional<std::string> Read(const std::filesystem::path& file);
 
 /// Writes a new temporary file beside `file`, syncs it and renames it over `file`, making the directory if need be.
-/// Whatever else stands beside it is never opened; only the temporary files that an earlier call left are removed.
+/// Whatever else stands beside it is never opened; only the temporary files that an earlier call left are removed,
+/// once they have not changed for a minute.
 /// Once the rename is done the file is replaced, and a folder that cannot then be synced is only logged.
 void Replace(const std::filesystem::path& file, std::string_view bytes);
 
