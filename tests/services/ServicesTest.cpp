@@ -8,6 +8,9 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,6 +174,64 @@ TEST_F(Services, ALinkAtThePicturesPlaceIsReplacedAndNeverWrittenThrough)
         const engine::Surface png(cairo_image_surface_create_from_png(file.c_str()));
         EXPECT_EQ(cairo_image_surface_get_height(png.get()), 1920);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a file left behind";
+    }
+    EXPECT_THAT(game.log.errors, IsEmpty());
+}
+
+// A share killed while its picture was written leaves the temporary file, once for each kill. Where there are no locks,
+// another copy of the game may be writing one that changed in the last minute.
+TEST_F(Services, WhatSharesCutShortLeftGoesOnceItIsStaleAndNothingElseDoes)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = game.device.cacheDirectory;
+    const fs::path elsewhere = game.directory.path / "elsewhere";
+    const auto file = [](const fs::path& at) { std::ofstream(at) << "half a picture"; };
+    const std::tuple<const char*, std::function<void(const fs::path&)>, bool> planted[] = {
+        {".shared img.png-a1B2c3", file, true},
+        {".shared img.png-Zz9Yy8", file, true},
+        {".shared img.png-a1B2c", file, false},
+        {".shared img.png-a1B2c3d", file, false},
+        {".shared img.png-a1B2c!", file, false},
+        {"shared img.png-a1B2c3", file, false},
+        {".other.png-a1B2c3", file, false},
+        {"shared img.png.tmp", file, false},
+        {".shared img.png-Link01", [&](const fs::path& at) { fs::create_symlink(elsewhere, at); }, false},
+        {".shared img.png-Hard01", [&](const fs::path& at) { fs::create_hard_link(elsewhere, at); }, false},
+        {".shared img.png-Fold01", [](const fs::path& at) { fs::create_directory(at); }, false},
+    };
+    const std::time_t now = std::time(nullptr);
+    const std::pair<const char*, std::time_t> changes[] = {
+        {"an hour ago", now - 3600}, {"just now", now}, {"a minute ahead", now + 60}};
+    for (const auto& [when, time] : changes) {
+        SCOPED_TRACE(when);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(elsewhere) << "someone's own file";
+        std::set<std::string> kept = {"shared img.png"};
+        for (const auto& [name, plant, isLeftover] : planted) {
+            plant(folder / name);
+            SetLastChange(folder / name, time);
+            if (!isLeftover || time != now - 3600)
+                kept.insert(name);
+        }
+        if (geteuid() == 0) {
+            file(folder / ".shared img.png-Other1");
+            ASSERT_EQ(chown((folder / ".shared img.png-Other1").c_str(), 65534, 65534), 0);
+            SetLastChange(folder / ".shared img.png-Other1", time);
+            kept.insert(".shared img.png-Other1");
+        }
+
+        game.Tap("Share");
+        game.AwaitAside([&] { return game.IsShown("SystemSheet"); });
+        game.Tap("SheetAction3");
+        game.Step();
+
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        EXPECT_EQ(names, kept);
+        EXPECT_TRUE(fs::is_symlink(folder / ".shared img.png-Link01"));
+        EXPECT_TRUE((std::ostringstream() << std::ifstream(elsewhere).rdbuf()).str() == "someone's own file");
     }
     EXPECT_THAT(game.log.errors, IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Node.h"
+#include "engine/TemporaryFiles.h"
 #include "engine/render/TextBlock.h"
 
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <numbers>
 #include <pixman.h>
 #include <span>
@@ -440,11 +440,12 @@ Surface Renderer::TakeFrame()
 }
 
 // A new file of its own is written and then renamed into place, so that whatever stands at the path, a link above all,
-// is replaced and never written through, and nobody ever sees half a picture.
+// is replaced and never written through, and nobody ever sees half a picture. What a kill in the middle left goes
+// first.
 void WritePng(cairo_surface_t* pixels, const std::string& path)
 {
-    const std::filesystem::path target(path);
-    std::string temporary = target.parent_path() / ("." + target.filename().string() + "-XXXXXX");
+    RemoveStaleTemporaries(path);
+    std::string temporary = TemporaryPattern(path);
     struct Output
     {
         int descriptor;

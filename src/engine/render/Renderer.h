@@ -75,7 +75,8 @@ private:
     std::map<std::weak_ptr<const TextBlock>, RenderedText, std::owner_less<>> texts;
 };
 
-/// Writes 32-bit pixels to a PNG without alpha, in place of whatever is at `path`. Throws when it cannot.
+/// Writes 32-bit pixels to a PNG without alpha, in place of whatever is at `path`, and removes what writes to it that
+/// were cut short have left (`RemoveStaleTemporaries`). Throws when it cannot.
 void WritePng(cairo_surface_t* pixels, const std::string& path);
 
 } // namespace engine
